@@ -1,0 +1,83 @@
+#include <filesystem>
+#include <map>
+
+#include "platform/assets/Asset.h"
+#include "platform/log/Debug.h"
+
+namespace hw {
+namespace {
+
+struct State {
+    std::string root = "assets";
+    std::unordered_map<std::type_index, std::function<std::shared_ptr<const void>(
+                                            const std::string&, std::string&)>>
+        loaders;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+void AssetDatabase::SetRoot(std::string root) {
+    S().root = std::move(root);
+    S().cache.clear();
+}
+
+const std::string& AssetDatabase::Root() { return S().root; }
+
+std::string AssetDatabase::Resolve(const std::string& assetPath, std::string& error) {
+    std::filesystem::path p(assetPath);
+    if (assetPath.empty() || p.is_absolute() || assetPath.find('\\') != std::string::npos ||
+        assetPath.find('\0') != std::string::npos) {
+        error = "asset path '" + assetPath + "' must be relative to the asset folder";
+        return {};
+    }
+    for (const auto& part : p)
+        if (part == "..") {
+            error = "asset path '" + assetPath + "' may not leave the asset folder";
+            return {};
+        }
+    return (std::filesystem::path(S().root) / p).string();
+}
+
+void AssetDatabase::AddLoader(std::type_index type, AnyLoader loader) {
+    S().loaders[type] = std::move(loader);
+}
+
+std::shared_ptr<const void> AssetDatabase::LoadAny(std::type_index type, const char* kind,
+                                                   const std::string& assetPath,
+                                                   std::string* error) {
+    auto& s = S();
+    auto key = std::make_pair(type, assetPath);
+    if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+    std::string why;
+    std::shared_ptr<const void> asset;
+    auto loader = s.loaders.find(type);
+    if (loader == s.loaders.end()) {
+        why = std::string("no loader for ") + kind + " assets";
+    } else {
+        std::string full = Resolve(assetPath, why);
+        if (!full.empty()) asset = loader->second(full, why);
+        if (!asset && why.empty()) why = "cannot load " + assetPath;
+    }
+    if (!asset) {
+        if (error) *error = why;
+        else Debug::LogError(std::string(kind) + " '" + assetPath + "': " + why);
+        return nullptr;
+    }
+    s.cache[key] = asset;
+    return asset;
+}
+
+void AssetDatabase::ProvideAny(std::type_index type, const std::string& assetPath,
+                               std::shared_ptr<const void> asset) {
+    S().cache[std::make_pair(type, assetPath)] = std::move(asset);
+}
+
+void AssetDatabase::ClearCache() { S().cache.clear(); }
+
+}  // namespace hw
