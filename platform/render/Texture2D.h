@@ -1,0 +1,56 @@
+#pragma once
+// A picture in memory: RGBA, 8 bits a channel, rows from the bottom up (row 0
+// is the lowest, as texture coordinates count). Loaded from PNG (or any image
+// the decoder knows) by asset path, or made in code. The renderer uploads it
+// and re-uploads when `version()` changes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+
+namespace hw {
+
+enum class FilterMode { Point, Bilinear };
+enum class TextureWrapMode { Repeat, Clamp };
+
+class Texture2D {
+public:
+    static constexpr const char* kAssetKind = "Texture2D";
+
+    Texture2D() = default;
+    // A texture of the given size filled with `fill`. Sizes below 1 become 1.
+    Texture2D(int width, int height, Color fill = Color::white());
+
+    // Decodes an image file; null with `error` set when it cannot.
+    static std::shared_ptr<Texture2D> LoadFile(const std::string& fullPath, std::string& error);
+    // Decodes an image held in memory (PNG bytes, say).
+    static std::shared_ptr<Texture2D> LoadMemory(const std::uint8_t* data, size_t size,
+                                                 std::string& error);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // width * height * 4 bytes, bottom row first.
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+    // Out-of-range coordinates clamp to the edge.
+    Color GetPixel(int x, int y) const;
+    // Out-of-range coordinates are ignored.
+    void SetPixel(int x, int y, Color c);
+    // Replaces the pixels; refuses (false, nothing changes) a buffer of the wrong size.
+    bool SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    std::uint64_t version() const { return version_; }
+
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace hw
