@@ -1,0 +1,62 @@
+#pragma once
+// Saved settings: small named values (int, float, string) kept in one SQLite
+// file between runs.
+//
+// What a caller can rely on:
+// - A Set is seen by every later Get at once; nothing touches the disk until Save().
+// - Save() writes every pending change in one transaction (WAL, synchronous=FULL).
+//   When it returns true the changes survive a crash or power loss; when it
+//   returns false they stay pending, so a later Save() can retry.
+// - A value reads back only as the kind it was written as; any other kind, or a
+//   missing key, gives the caller's default.
+// - Keys and values are arbitrary bytes of any length; they never become SQL text.
+// - Open() never fails. A file that is not a valid store is moved aside (renamed
+//   with a timestamp, with its -wal/-shm, never deleted), a warning is logged and
+//   a fresh store takes its place. When the file cannot be written at all (folder
+//   cannot be made, file read-only, disk gone) one error is logged and the store
+//   keeps working from memory: SavingEnabled() is false and Save() returns false.
+// - Dropping a store saves what is still pending.
+// - NaN floats are refused (SQLite cannot keep them); the old value stays.
+// - Calls are safe from any thread. No exception leaves this class.
+
+#include <memory>
+#include <string>
+
+namespace hw {
+
+class PrefsStore {
+public:
+    // Loads the whole store at path, creating its folder and file when missing.
+    static std::unique_ptr<PrefsStore> Open(const std::string& path);
+    // A store that lives in memory only; Save() always returns false.
+    static std::unique_ptr<PrefsStore> OpenInMemory();
+
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    int GetInt(const std::string& key, int def = 0) const;
+    float GetFloat(const std::string& key, float def = 0) const;
+    std::string GetString(const std::string& key, std::string def = "") const;
+
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    bool Save();
+    bool SavingEnabled() const;
+    bool HasPendingChanges() const;
+    // Empty for a store that lives in memory only.
+    std::string Path() const;
+
+private:
+    struct Impl;
+    explicit PrefsStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace hw
