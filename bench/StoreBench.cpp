@@ -1,0 +1,119 @@
+// What one settings save costs, next to the two simplest ways to make bytes
+// durable: an fsync'd 4 KiB write, and rewriting a small key=value file then
+// renaming it into place. All three run in one temporary folder on the same
+// disk ($HW_BENCH_DIR, else the working folder: /tmp may be memory, where fsync
+// costs nothing). Wall time is what counts here, not CPU time.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "platform/store/PrefsStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BenchDir {
+public:
+    BenchDir() {
+        const char* base = std::getenv("HW_BENCH_DIR");
+        std::string pattern =
+            ((base && *base) ? fs::path(base) : fs::current_path()) / "hw-bench-XXXXXX";
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~BenchDir() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    BenchDir(const BenchDir&) = delete;
+    BenchDir& operator=(const BenchDir&) = delete;
+
+    bool Ok() const { return !path_.empty(); }
+    std::string File(const char* name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void BM_StoreFlush(benchmark::State& state) {
+    BenchDir dir;
+    if (!dir.Ok()) return state.SkipWithError("cannot make a temporary folder");
+    auto store = hw::PrefsStore::Open(dir.File("prefs.db"));
+    if (!store->SavingEnabled()) return state.SkipWithError("the store cannot save here");
+    for (int i = 0; i < 200; ++i) store->SetString("key." + std::to_string(i), "value");
+    store->Save();
+
+    int value = 0;
+    for (auto _ : state) {
+        store->SetInt("volume", ++value);
+        if (!store->Save()) return state.SkipWithError("Save() failed");
+    }
+    state.counters["saves_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_RawWriteFsync4K(benchmark::State& state) {
+    BenchDir dir;
+    if (!dir.Ok()) return state.SkipWithError("cannot make a temporary folder");
+    int fd = open(dir.File("raw.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return state.SkipWithError("cannot create the file");
+    const std::string block(4096, 'x');
+    for (auto _ : state) {
+        if (pwrite(fd, block.data(), block.size(), 0) != static_cast<ssize_t>(block.size()) ||
+            fsync(fd) != 0) {
+            state.SkipWithError("write or fsync failed");
+            break;
+        }
+    }
+    close(fd);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 4096);
+    state.counters["saves_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_Rewrite200Rename(benchmark::State& state) {
+    BenchDir dir;
+    if (!dir.Ok()) return state.SkipWithError("cannot make a temporary folder");
+    const std::string target = dir.File("prefs.txt");
+    const std::string temp = dir.File("prefs.txt.tmp");
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "key." + std::to_string(i) + "=value\n";
+
+    for (auto _ : state) {
+        int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        bool ok = fd >= 0 && WriteAll(fd, text) && fsync(fd) == 0;
+        if (fd >= 0) close(fd);
+        if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
+            state.SkipWithError("rewrite failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(text.size()));
+    state.counters["saves_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_StoreFlush)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawWriteFsync4K)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Rewrite200Rename)->UseRealTime()->Unit(benchmark::kMicrosecond);
