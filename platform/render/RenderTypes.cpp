@@ -2,7 +2,13 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture2D.h"
 
 namespace hw {
@@ -10,10 +16,23 @@ namespace hw {
 void RegisterRenderTypes() {
     RegisterEnum<FilterMode>("FilterMode", {"Point", "Bilinear"});
     RegisterEnum<TextureWrapMode>("TextureWrapMode", {"Repeat", "Clamp"});
+    RegisterEnum<PrimitiveType>("PrimitiveType",
+                                {"Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad"});
+
     AssetDatabase::RegisterLoader<Texture2D>(
         [](const std::string& path, std::string& error) { return Texture2D::LoadFile(path, error); });
     AssetDatabase::RegisterLoader<Sprite>(
         [](const std::string& path, std::string& error) { return Sprite::LoadFile(path, error); });
+    AssetDatabase::RegisterLoader<Material>(
+        [](const std::string& path, std::string& error) { return Material::LoadFile(path, error); });
+    AssetDatabase::RegisterLoader<Mesh>(
+        [](const std::string& path, std::string& error) { return Mesh::LoadFile(path, error); });
+
+    TypeRegistry::Get<Renderer>();
+    TypeRegistry::Get<MeshFilter>();
+    TypeRegistry::Get<MeshRenderer>();
+    TypeRegistry::Get<SpriteRenderer>();
+    TypeRegistry::Get<LineRenderer>();
 }
 
 }  // namespace hw

@@ -1,0 +1,9 @@
+#include "platform/render/MeshFilter.h"
+
+#include "platform/reflect/TypeBuilder.h"
+
+namespace hw {
+
+void MeshFilter::Bind(TypeBuilder<MeshFilter>& b) { b.Field("mesh", &MeshFilter::mesh_); }
+
+}  // namespace hw
