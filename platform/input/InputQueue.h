@@ -1,0 +1,28 @@
+#pragma once
+// The queue both the window layer and scripted sources (console, scenarios)
+// feed. The input system drains it at the start of each frame, so events
+// posted during a frame count in the next one. An event may be held back a
+// number of frames (a scripted key press releases the frame after).
+
+#include <vector>
+
+#include "platform/input/InputEvent.h"
+
+namespace hw {
+
+class InputQueue {
+public:
+    // Posting more than kMaxPending events without a frame drains drops the
+    // excess with a warning.
+    static void Post(InputEvent event, int afterFrames = 0);
+    static void Clear();
+    static size_t PendingCount();
+
+    // Removes and returns the events due this frame, in posting order, and
+    // brings the held-back ones a frame closer.
+    static std::vector<InputEvent> TakeDue();
+
+    static constexpr size_t kMaxPending = 4096;
+};
+
+}  // namespace hw
