@@ -14,8 +14,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                realTimeNs_[r.benchmark_name()] = r.GetAdjustedRealTime() *
-                                                   ToNs(r.time_unit);
+                realTimeNs_[r.benchmark_name()] = r.GetAdjustedRealTime() * ToNs(r.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {

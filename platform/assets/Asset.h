@@ -21,7 +21,8 @@ class AssetDatabase {
 public:
     // Makes an asset of T from the file at `fullPath`; on failure returns null and sets `error`.
     template <class T>
-    using Loader = std::function<std::shared_ptr<T>(const std::string& fullPath, std::string& error)>;
+    using Loader =
+        std::function<std::shared_ptr<T>(const std::string& fullPath, std::string& error)>;
 
     static void SetRoot(std::string root);
     static const std::string& Root();
@@ -33,7 +34,8 @@ public:
 
     // Loads (or returns the cached) asset; null with an error message when it cannot.
     template <class T>
-    static std::shared_ptr<const T> Load(const std::string& assetPath, std::string* error = nullptr);
+    static std::shared_ptr<const T> Load(const std::string& assetPath,
+                                         std::string* error = nullptr);
 
     // Puts an asset made in code under a path, so scene files can name it.
     template <class T>

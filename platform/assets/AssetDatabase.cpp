@@ -9,8 +9,8 @@ namespace {
 
 struct State {
     std::string root = "assets";
-    std::unordered_map<std::type_index, std::function<std::shared_ptr<const void>(
-                                            const std::string&, std::string&)>>
+    std::unordered_map<std::type_index,
+                       std::function<std::shared_ptr<const void>(const std::string&, std::string&)>>
         loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
 };
@@ -27,7 +27,9 @@ void AssetDatabase::SetRoot(std::string root) {
     S().cache.clear();
 }
 
-const std::string& AssetDatabase::Root() { return S().root; }
+const std::string& AssetDatabase::Root() {
+    return S().root;
+}
 
 std::string AssetDatabase::Resolve(const std::string& assetPath, std::string& error) {
     std::filesystem::path p(assetPath);
@@ -65,8 +67,10 @@ std::shared_ptr<const void> AssetDatabase::LoadAny(std::type_index type, const c
         if (!asset && why.empty()) why = "cannot load " + assetPath;
     }
     if (!asset) {
-        if (error) *error = why;
-        else Debug::LogError(std::string(kind) + " '" + assetPath + "': " + why);
+        if (error)
+            *error = why;
+        else
+            Debug::LogError(std::string(kind) + " '" + assetPath + "': " + why);
         return nullptr;
     }
     s.cache[key] = asset;
@@ -78,6 +82,8 @@ void AssetDatabase::ProvideAny(std::type_index type, const std::string& assetPat
     S().cache[std::make_pair(type, assetPath)] = std::move(asset);
 }
 
-void AssetDatabase::ClearCache() { S().cache.clear(); }
+void AssetDatabase::ClearCache() {
+    S().cache.clear();
+}
 
 }  // namespace hw

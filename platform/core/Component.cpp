@@ -11,14 +11,24 @@ namespace {
 const std::string kNoName;
 }
 
-Transform* Component::transform() const { return object_ ? object_->transform() : nullptr; }
-const std::string& Component::name() const { return object_ ? object_->name() : kNoName; }
-const std::string& Component::tag() const { return object_ ? object_->tag() : kNoName; }
-bool Component::CompareTag(std::string_view t) const { return object_ && object_->CompareTag(t); }
+Transform* Component::transform() const {
+    return object_ ? object_->transform() : nullptr;
+}
+const std::string& Component::name() const {
+    return object_ ? object_->name() : kNoName;
+}
+const std::string& Component::tag() const {
+    return object_ ? object_->tag() : kNoName;
+}
+bool Component::CompareTag(std::string_view t) const {
+    return object_ && object_->CompareTag(t);
+}
 
 void Component::SetEnabled(bool value) {
-    if (object_ && object_->world()) object_->world()->SetComponentEnabled(*this, value);
-    else enabled_ = value;
+    if (object_ && object_->world())
+        object_->world()->SetComponentEnabled(*this, value);
+    else
+        enabled_ = value;
 }
 
 bool Component::isActiveAndEnabled() const {

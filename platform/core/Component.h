@@ -89,7 +89,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool destroyed_ = false;   // destruction has begun; hooks no longer run
+    bool destroyed_ = false;      // destruction has begun; hooks no longer run
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
 };
 

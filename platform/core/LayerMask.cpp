@@ -20,7 +20,9 @@ std::array<std::string, LayerMask::kCount>& Names() {
     return names;
 }
 
-bool Fixed(int layer) { return layer <= 5 && layer != 3; }
+bool Fixed(int layer) {
+    return layer <= 5 && layer != 3;
+}
 
 }  // namespace
 

@@ -19,8 +19,10 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetActive(bool value) {
-    if (world_) world_->SetObjectActive(*this, value);
-    else activeSelf_ = value;
+    if (world_)
+        world_->SetObjectActive(*this, value);
+    else
+        activeSelf_ = value;
 }
 
 Component* SceneObject::AddComponent(const TypeInfo& type) {
@@ -39,7 +41,9 @@ Component* SceneObject::GetComponent(std::string_view typeName) const {
     return type ? GetComponent(*type) : nullptr;
 }
 
-void SceneObject::SendMessage(const std::string& method) const { SendMessage(method, Value()); }
+void SceneObject::SendMessage(const std::string& method) const {
+    SendMessage(method, Value());
+}
 
 void SceneObject::SendMessage(const std::string& method, const Value& argument) const {
     // A receiver may add or remove components; walk handles, not the live list.

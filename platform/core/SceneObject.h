@@ -77,7 +77,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool live_ = false;        // hooks run; false while a scene or copy is being built
+    bool live_ = false;  // hooks run; false while a scene or copy is being built
     bool destroying_ = false;
     int sceneHandle_ = 0;
     World* world_ = nullptr;

@@ -52,8 +52,10 @@ void Transform::Translate(Vector3 delta, bool worldSpace) {
 
 void Transform::Rotate(Vector3 eulers, bool worldSpace) {
     Quaternion r = Quaternion::Euler(eulers);
-    if (worldSpace) SetRotation(r * rotation());
-    else localRotation_ = (localRotation_ * r).normalized();
+    if (worldSpace)
+        SetRotation(r * rotation());
+    else
+        localRotation_ = (localRotation_ * r).normalized();
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
@@ -82,8 +84,8 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        Debug::LogError("Child index " + std::to_string(index) + " is out of range for '" +
-                        name() + "' with " + std::to_string(childCount()) + " children");
+        Debug::LogError("Child index " + std::to_string(index) + " is out of range for '" + name() +
+                        "' with " + std::to_string(childCount()) + " children");
         return nullptr;
     }
     return children_[static_cast<size_t>(index)];

@@ -48,14 +48,21 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 }  // namespace
 
-void Debug::Log(std::string_view text) { Write(LogLevel::Log, text); }
-void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
+void Debug::Log(std::string_view text) {
+    Write(LogLevel::Log, text);
+}
+void Debug::LogWarning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Debug::Write(LogLevel level, std::string_view text) {
     auto& state = State();
     state.logger->log(ToSpd(level), "{}", text);
-    for (LogCapture* capture : state.captures) capture->entries_.push_back({level, std::string(text)});
+    for (LogCapture* capture : state.captures)
+        capture->entries_.push_back({level, std::string(text)});
 }
 
 bool Debug::SetLogFile(const std::string& path) {
@@ -75,9 +82,13 @@ bool Debug::SetLogFile(const std::string& path) {
     return true;
 }
 
-void Debug::SetConsoleLevel(LogLevel minimum) { State().console->set_level(ToSpd(minimum)); }
+void Debug::SetConsoleLevel(LogLevel minimum) {
+    State().console->set_level(ToSpd(minimum));
+}
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& captures = State().captures;
@@ -85,8 +96,9 @@ LogCapture::~LogCapture() {
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const LogEntry& e) { return e.text.find(fragment) != std::string::npos; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+        return e.text.find(fragment) != std::string::npos;
+    });
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {

@@ -59,11 +59,11 @@ struct FieldTraits<std::string> : ScalarTraits<std::string> {
     }
 };
 
-#define HW_PLAIN_FIELD(Type, Kind)                                                   \
-    template <>                                                                      \
-    struct FieldTraits<Type> : ScalarTraits<Type> {                                  \
-        static TypeDesc Desc() { return {ValueKind::Kind, {}, {}, {}}; }             \
-        static bool FromValue(const Value& v, Type& out);                            \
+#define HW_PLAIN_FIELD(Type, Kind)                                       \
+    template <>                                                          \
+    struct FieldTraits<Type> : ScalarTraits<Type> {                      \
+        static TypeDesc Desc() { return {ValueKind::Kind, {}, {}, {}}; } \
+        static bool FromValue(const Value& v, Type& out);                \
     };
 HW_PLAIN_FIELD(Vector2, Vector2)
 HW_PLAIN_FIELD(Vector3, Vector3)
@@ -193,8 +193,10 @@ struct FieldTraits<std::vector<E>, std::enable_if_t<FieldTraits<E>::supported>> 
 };
 
 template <class T>
-concept RecordType = std::is_class_v<T> && !std::is_base_of_v<Object, T> &&
-                     requires(TypeBuilder<T>& b) { T::Bind(b); };
+concept RecordType =
+    std::is_class_v<T> && !std::is_base_of_v<Object, T> && requires(TypeBuilder<T> & b) {
+    T::Bind(b);
+};
 
 Value RecordToValue(const TypeInfo& type, const void* record);
 bool RecordFromValue(const TypeInfo& type, const Value& v, void* record);

@@ -11,15 +11,14 @@ bool CallMethod(Component& target, const std::string& method, const Value& argum
                 Value* result) {
     const MethodInfo* m = target.GetType().FindMethod(method);
     if (!m) {
-        Debug::LogError(target.GetType().name + " on '" + target.name() + "' has no method named '" +
-                        method + "'");
+        Debug::LogError(target.GetType().name + " on '" + target.name() +
+                        "' has no method named '" + method + "'");
         return false;
     }
     return CallMethod(target, *m, argument, result);
 }
 
-bool CallMethod(Component& target, const MethodInfo& method, const Value& argument,
-                Value* result) {
+bool CallMethod(Component& target, const MethodInfo& method, const Value& argument, Value* result) {
     if (method.arg.kind == ValueKind::None && !argument.IsNone()) {
         Debug::LogError(target.GetType().name + "." + method.name + " takes no argument, got " +
                         argument.ToString());

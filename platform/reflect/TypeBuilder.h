@@ -155,7 +155,9 @@ private:
 namespace detail {
 
 template <class T>
-concept HasSuper = requires { typename T::Super; };
+concept HasSuper = requires {
+    typename T::Super;
+};
 
 template <class T>
 constexpr std::uint32_t HookMask() {
@@ -200,7 +202,7 @@ const TypeInfo& TypeRegistry::Build() {
                   !std::is_abstract_v<T>) {
         info.create = [] { return std::unique_ptr<Component>(new T()); };
     }
-    if constexpr (requires(TypeBuilder<T>& b) { T::Bind(b); }) {
+    if constexpr (requires(TypeBuilder<T> & b) { T::Bind(b); }) {
         TypeBuilder<T> builder(info);
         T::Bind(builder);
     }

@@ -20,7 +20,9 @@ const TypeInfo* TypeDesc::Type() const {
     return cppType ? TypeRegistry::Find(*cppType) : nullptr;
 }
 
-const EnumInfo* TypeDesc::Enum() const { return cppType ? FindEnumInfo(*cppType) : nullptr; }
+const EnumInfo* TypeDesc::Enum() const {
+    return cppType ? FindEnumInfo(*cppType) : nullptr;
+}
 
 std::string TypeDesc::Describe() const {
     switch (kind) {

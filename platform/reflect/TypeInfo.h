@@ -34,8 +34,8 @@ enum class ValueKind {
     Component,  // a component of `Type()` or derived
     Asset,      // an asset named by path, of `assetKind`
     List,
-    Record,     // a registered plain struct
-    Any,        // any value (an event entry's argument)
+    Record,  // a registered plain struct
+    Any,     // any value (an event entry's argument)
 };
 
 struct EnumInfo {
@@ -52,9 +52,9 @@ const EnumInfo* FindEnumInfo(std::type_index type);
 
 struct TypeDesc {
     ValueKind kind = ValueKind::None;
-    std::optional<std::type_index> cppType;  // Component, Record, Enum
-    std::shared_ptr<const TypeDesc> element;   // List
-    std::string assetKind;                     // Asset
+    std::optional<std::type_index> cppType;   // Component, Record, Enum
+    std::shared_ptr<const TypeDesc> element;  // List
+    std::string assetKind;                    // Asset
 
     const TypeInfo* Type() const;  // Component and Record kinds
     const EnumInfo* Enum() const;
@@ -67,8 +67,8 @@ struct FieldInfo {
     // The pointer is the Component* for component types, the struct itself for records.
     std::function<Value(const void*)> get;
     std::function<bool(void*, const Value&)> set;  // false: the value has the wrong kind
-    bool required = false;  // a reference the component assumes present
-    bool readOnly = false;  // a derived value: shown, never stored or copied
+    bool required = false;                         // a reference the component assumes present
+    bool readOnly = false;                         // a derived value: shown, never stored or copied
 };
 
 struct MethodInfo {
@@ -99,9 +99,9 @@ public:
     bool isComponent = false;
     std::uint32_t hooks = 0;
     std::function<std::unique_ptr<Component>()> create;  // components only
-    std::vector<FieldInfo> fields;                        // own fields, declared order
-    std::vector<MethodInfo> methods;                      // own methods
-    std::vector<std::type_index> requiredSingletons;      // managers reached through slots
+    std::vector<FieldInfo> fields;                       // own fields, declared order
+    std::vector<MethodInfo> methods;                     // own methods
+    std::vector<std::type_index> requiredSingletons;     // managers reached through slots
 
     // Base type's fields first, then this type's, each in declared order.
     std::vector<const FieldInfo*> AllFields() const;

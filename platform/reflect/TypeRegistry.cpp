@@ -67,7 +67,9 @@ std::string TypeRegistry::ShortName(const char* mangled) {
     return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
-void RegisterEnumInfo(std::type_index type, EnumInfo info) { Reg().enums[type] = std::move(info); }
+void RegisterEnumInfo(std::type_index type, EnumInfo info) {
+    Reg().enums[type] = std::move(info);
+}
 
 const EnumInfo* FindEnumInfo(std::type_index type) {
     auto& enums = Reg().enums;

@@ -87,6 +87,8 @@ bool ValueRecord::operator==(const ValueRecord& o) const {
     return names == o.names && values == o.values;
 }
 
-bool Value::operator==(const Value& o) const { return data == o.data; }
+bool Value::operator==(const Value& o) const {
+    return data == o.data;
+}
 
 }  // namespace hw

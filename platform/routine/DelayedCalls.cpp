@@ -12,8 +12,7 @@
 
 namespace hw {
 
-bool DelayedCalls::Add(Component& target, const std::string& method, float delay,
-                       float interval) {
+bool DelayedCalls::Add(Component& target, const std::string& method, float delay, float interval) {
     const MethodInfo* m = target.GetType().FindMethod(method);
     if (!m || m->arg.kind != ValueKind::None) {
         Debug::LogError("Cannot invoke '" + method + "' on " + target.GetType().name + " of '" +
@@ -41,9 +40,8 @@ void DelayedCalls::Cancel(const Component& target, const std::string& method) {
 }
 
 bool DelayedCalls::IsPending(const Component& target) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-        return !c.cancelled && c.target.Get() == &target;
-    });
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const Call& c) { return !c.cancelled && c.target.Get() == &target; });
 }
 
 bool DelayedCalls::IsPending(const Component& target, const std::string& method) const {

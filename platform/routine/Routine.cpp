@@ -26,8 +26,12 @@ Routine::~Routine() {
 }
 
 namespace detail {
-double GameTimeNow() { return Time::timeAsDouble(); }
-double RealTimeNow() { return Time::unscaledTimeAsDouble(); }
+double GameTimeNow() {
+    return Time::timeAsDouble();
+}
+double RealTimeNow() {
+    return Time::unscaledTimeAsDouble();
+}
 }  // namespace detail
 
 }  // namespace hw

@@ -31,8 +31,8 @@ enum class WaitKind { None, GameTime, RealTime, NextFrame, Until };
 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
-    double until = 0;                    // GameTime / RealTime deadline
-    std::function<bool()> predicate;     // Until
+    double until = 0;                 // GameTime / RealTime deadline
+    std::function<bool()> predicate;  // Until
 };
 
 class Routine {

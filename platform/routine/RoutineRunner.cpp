@@ -6,7 +6,9 @@
 
 namespace hw {
 
-RoutineRunner::~RoutineRunner() { Clear(); }
+RoutineRunner::~RoutineRunner() {
+    Clear();
+}
 
 void RoutineRunner::Clear() {
     for (auto& e : entries_)
@@ -105,9 +107,9 @@ void RoutineRunner::Tick(int frame) {
 }
 
 void RoutineRunner::Compact() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const auto& e) { return e->finished; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->finished; }),
+        entries_.end());
 }
 
 }  // namespace hw

@@ -12,14 +12,14 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
 
-    virtual void ReadInput() {}                   // 1
-    virtual void FixedStep(float /*dt*/) {}       // 2, once per fixed step
-    virtual void PointerEvents() {}               // 4
-    virtual void Animate() {}                     // 7: tweens, animation, agents
-    virtual void BeginGUI() {}                    // 9, before the OnGUI pass
-    virtual void EndGUI() {}                      // 9, after it
-    virtual void Render() {}                      // 9, skipped when headless
-    virtual void EndFrame() {}                    // after 10
+    virtual void ReadInput() {}              // 1
+    virtual void FixedStep(float /*dt*/) {}  // 2, once per fixed step
+    virtual void PointerEvents() {}          // 4
+    virtual void Animate() {}                // 7: tweens, animation, agents
+    virtual void BeginGUI() {}               // 9, before the OnGUI pass
+    virtual void EndGUI() {}                 // 9, after it
+    virtual void Render() {}                 // 9, skipped when headless
+    virtual void EndFrame() {}               // after 10
 
     // A component is about to be freed (its OnDestroy has run).
     virtual void ComponentDestroyed(Component& /*component*/) {}

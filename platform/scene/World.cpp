@@ -144,8 +144,10 @@ void World::SetComponentEnabled(Component& c, bool value) {
     if (c.enabled_ == value || c.destroyed_) return;
     c.enabled_ = value;
     if (!c.object_->live_ || !c.object_->activeInHierarchy_) return;
-    if (value) Activate(c);
-    else Deactivate(c);
+    if (value)
+        Activate(c);
+    else
+        Deactivate(c);
 }
 
 bool World::SetParent(Transform& child, Transform* parent, bool worldPositionStays) {
@@ -207,7 +209,9 @@ void World::DontDestroyOnLoad(SceneObject* object) {
     mark(mark, *object);
 }
 
-void World::BeginConstruction() { ++constructionDepth_; }
+void World::BeginConstruction() {
+    ++constructionDepth_;
+}
 
 void World::EndConstruction() {
     if (constructionDepth_ == 0) return;
@@ -367,8 +371,10 @@ void World::ProcessDestructions() {
         for (auto& p : due) {
             Object* target = p.target.Get();
             if (!target) continue;
-            if (auto* o = dynamic_cast<SceneObject*>(target)) DestroyNow(*o);
-            else if (auto* c = dynamic_cast<Component*>(target)) DestroyNow(*c);
+            if (auto* o = dynamic_cast<SceneObject*>(target))
+                DestroyNow(*o);
+            else if (auto* c = dynamic_cast<Component*>(target))
+                DestroyNow(*c);
         }
     }
 }
@@ -410,13 +416,16 @@ void World::DestroyNow(SceneObject& root) {
 
 void World::FreeObject(SceneObject& o) {
     for (auto& c : o.components_) {
-        std::replace(updateList_.begin(), updateList_.end(), c.get(), static_cast<Component*>(nullptr));
+        std::replace(updateList_.begin(), updateList_.end(), c.get(),
+                     static_cast<Component*>(nullptr));
         std::replace(lateUpdateList_.begin(), lateUpdateList_.end(), c.get(),
                      static_cast<Component*>(nullptr));
         std::replace(guiList_.begin(), guiList_.end(), c.get(), static_cast<Component*>(nullptr));
-        std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
+        std::replace(startQueue_.begin(), startQueue_.end(), c.get(),
+                     static_cast<Component*>(nullptr));
     }
-    constructed_.erase(std::remove(constructed_.begin(), constructed_.end(), &o), constructed_.end());
+    constructed_.erase(std::remove(constructed_.begin(), constructed_.end(), &o),
+                       constructed_.end());
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [&](const auto& p) { return p.get() == &o; });
     if (it != objects_.end()) objects_.erase(it);

@@ -46,7 +46,8 @@ SceneObject* World::CloneTree(const SceneObject& original, Transform* parent,
         map.emplace_back(oc.GetInstanceID(), cc);
     }
     for (Transform* child : ot.children_)
-        if (!child->gameObject()->destroying_) CloneTree(*child->gameObject(), copy->transform_, map);
+        if (!child->gameObject()->destroying_)
+            CloneTree(*child->gameObject(), copy->transform_, map);
     return copy;
 }
 

@@ -17,16 +17,18 @@ TEST(QuaternionTest, EulerConventions) {
     };
     const Row rows[] = {
         {{0, 0, 0}, {0, 0, 1}},
-        {{0, 90, 0}, {1, 0, 0}},    // positive yaw turns toward +X
+        {{0, 90, 0}, {1, 0, 0}},               // positive yaw turns toward +X
         {{30, 0, 0}, {0, -0.5f, 0.8660254f}},  // positive pitch looks down
-        {{0, 0, 90}, {0, 0, 1}},    // roll leaves forward alone
+        {{0, 0, 90}, {0, 0, 1}},               // roll leaves forward alone
         {{0, -90, 0}, {-1, 0, 0}},
     };
     for (const Row& r : rows) {
         hw::Quaternion q = hw::Quaternion::Euler(r.euler);
-        ExpectNear(q * hw::Vector3::forward(), r.forward, "forward of " + hw::Value(r.euler).ToString());
+        ExpectNear(q * hw::Vector3::forward(), r.forward,
+                   "forward of " + hw::Value(r.euler).ToString());
     }
-    ExpectNear(hw::Quaternion::Euler(0, 0, 90) * hw::Vector3::right(), {0, 1, 0}, "roll turns right to up");
+    ExpectNear(hw::Quaternion::Euler(0, 0, 90) * hw::Vector3::right(), {0, 1, 0},
+               "roll turns right to up");
 }
 
 TEST(QuaternionTest, EulerAnglesReadBackNormalised) {
@@ -46,7 +48,8 @@ TEST(QuaternionTest, LookRotationFacesItsTarget) {
     const hw::Vector3 dirs[] = {{1, 0, 0}, {0, 0, -1}, {1, 1, 1}, {0, 1, 0}, {0, -1, 0.001f}};
     for (hw::Vector3 d : dirs) {
         hw::Quaternion q = hw::Quaternion::LookRotation(d);
-        ExpectNear(q * hw::Vector3::forward(), d.normalized(), "look along " + hw::Value(d).ToString());
+        ExpectNear(q * hw::Vector3::forward(), d.normalized(),
+                   "look along " + hw::Value(d).ToString());
     }
 }
 
