@@ -242,10 +242,9 @@ std::shared_ptr<Material> Material::FromJson(const std::string& text, std::strin
 std::shared_ptr<Material> Material::LoadFile(const std::string& fullPath, std::string& error) {
     std::string path = fullPath;
     std::string text;
-    {
-        std::ifstream probe(path);
+    if (!std::ifstream(path)) {
         // Resource-style names leave the extension off.
-        if (!probe) path += ".json";
+        if (std::ifstream(path + ".json")) path += ".json";
     }
     text = ReadFile(path, error);
     if (text.empty() && !error.empty()) return nullptr;

@@ -6,7 +6,12 @@
 
 namespace hw {
 
+template <class T>
+class TypeBuilder;
+
 struct Rect {
+    static void Bind(TypeBuilder<Rect>& b);
+
     float x = 0, y = 0, width = 0, height = 0;
 
     constexpr Rect() = default;

@@ -2,11 +2,16 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/OutlineHighlight.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Rect.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture2D.h"
@@ -16,6 +21,13 @@ namespace hw {
 void RegisterRenderTypes() {
     RegisterEnum<FilterMode>("FilterMode", {"Point", "Bilinear"});
     RegisterEnum<TextureWrapMode>("TextureWrapMode", {"Repeat", "Clamp"});
+    RegisterEnum<CameraClearFlags>("CameraClearFlags", {"Skybox", "SolidColor", "Depth", "Nothing"});
+    RegisterEnum<LightType>("LightType", {"Directional", "Point", "Spot"});
+    RegisterEnum<LightShadows>("LightShadows", {"None", "Hard", "Soft"});
+    RegisterEnum<ParticleSystemCurveMode>("ParticleSystemCurveMode", {"Constant", "TwoConstants"});
+    RegisterEnum<ParticleSystemSimulationSpace>("ParticleSystemSimulationSpace", {"Local", "World"});
+    RegisterEnum<ParticleSystemScalingMode>("ParticleSystemScalingMode",
+                                            {"Hierarchy", "Local", "Shape"});
     RegisterEnum<PrimitiveType>("PrimitiveType",
                                 {"Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad"});
 
@@ -28,11 +40,18 @@ void RegisterRenderTypes() {
     AssetDatabase::RegisterLoader<Mesh>(
         [](const std::string& path, std::string& error) { return Mesh::LoadFile(path, error); });
 
+    TypeRegistry::Get<Rect>();
+    TypeRegistry::Get<MinMaxCurve>();
+    TypeRegistry::Get<ParticleBurst>();
+    TypeRegistry::Get<Camera>();
+    TypeRegistry::Get<Light>();
     TypeRegistry::Get<Renderer>();
     TypeRegistry::Get<MeshFilter>();
     TypeRegistry::Get<MeshRenderer>();
     TypeRegistry::Get<SpriteRenderer>();
     TypeRegistry::Get<LineRenderer>();
+    TypeRegistry::Get<ParticleSystem>();
+    TypeRegistry::Get<OutlineHighlight>();
 }
 
 }  // namespace hw

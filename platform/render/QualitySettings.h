@@ -1,0 +1,32 @@
+#pragma once
+// Graphics quality levels, indexed from 0 (lowest). The renderer reads the
+// current level's settings. Out-of-range levels are refused with an error.
+
+#include <string>
+#include <vector>
+
+namespace hw {
+
+struct QualityLevel {
+    std::string name;
+    int antiAliasing = 0;      // samples: 0, 2, 4 or 8
+    bool shadows = true;
+    float shadowDistance = 40;
+    int pixelLightCount = 1;
+    float renderScale = 1;     // fraction of the screen's pixels drawn
+};
+
+class QualitySettings {
+public:
+    // Six levels by default: Very Low, Low, Medium, High, Very High, Ultra; starts at 2.
+    static const std::vector<QualityLevel>& levels();
+    static std::vector<std::string> names();
+    static int GetQualityLevel();
+    static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
+    static const QualityLevel& current();
+    // Replaces the list (from the settings file, say); an empty list is refused.
+    static bool SetLevels(std::vector<QualityLevel> levels, int current);
+    static void Reset();
+};
+
+}  // namespace hw
