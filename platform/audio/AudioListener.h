@@ -1,0 +1,29 @@
+#pragma once
+// Where the game is heard from (the first enabled listener on an active
+// object), and the master volume and pause every source obeys. Pausing stops
+// every source's play cursor except those that ignore the listener's pause.
+
+#include "platform/core/Component.h"
+
+namespace hw {
+
+class AudioListener : public Component {
+public:
+    // 0..1; values outside are clamped.
+    static float volume() { return volume_; }
+    static void SetVolume(float v) { volume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+    static bool pause() { return pause_; }
+    static void SetPause(bool p) { pause_ = p; }
+    // The listener sounds are heard from; null when there is none.
+    static AudioListener* Active();
+    static void Reset() {
+        volume_ = 1;
+        pause_ = false;
+    }
+
+private:
+    static inline float volume_ = 1;
+    static inline bool pause_ = false;
+};
+
+}  // namespace hw
