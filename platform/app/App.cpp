@@ -1,0 +1,116 @@
+#include "platform/app/App.h"
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "platform/app/AppOptions.h"
+#include "platform/app/AssetRoot.h"
+#include "platform/app/HeadlessLoop.h"
+#include "platform/assets/Asset.h"
+#include "platform/console/ScenarioRunner.h"
+#include "platform/device/Application.h"
+#include "platform/device/DataPaths.h"
+#include "platform/loader/LoaderTypes.h"
+#include "platform/log/Debug.h"
+#include "platform/random/Random.h"
+#include "platform/scene/World.h"
+#include "platform/scenes/SceneSystem.h"
+#include "platform/store/PlayerPrefs.h"
+
+namespace hw {
+namespace {
+
+int Fail(int status, const std::string& message) {
+    std::fprintf(stderr, "hearthwork: %s\n", message.c_str());
+    return status;
+}
+
+// The saved settings live in the data folder for the whole run and are saved on the way out.
+class PrefsSession {
+public:
+    PrefsSession() : store_(PrefsStore::Open(DataPaths::DataFile("prefs.sqlite"))) {
+        PlayerPrefs::Use(store_.get());
+    }
+    ~PrefsSession() {
+        store_->Save();
+        PlayerPrefs::Use(nullptr);
+    }
+    PrefsSession(const PrefsSession&) = delete;
+    PrefsSession& operator=(const PrefsSession&) = delete;
+
+private:
+    std::unique_ptr<PrefsStore> store_;
+};
+
+bool LoadFirstScene(SceneSystem& scenes, const std::string& scene) {
+    bool haveList = scenes.LoadBuildList();
+    if (!scene.empty()) return scenes.LoadScene(scene);
+    if (!haveList || scenes.buildList().count() == 0) {
+        Debug::LogError("No --scene given and no scene in the build list");
+        return false;
+    }
+    return scenes.LoadScene(0);
+}
+
+}  // namespace
+
+int RunApp(int argc, const char* const* argv, const std::function<void()>& registerGameTypes) {
+    AppOptions options;
+    std::string error;
+    if (!ParseAppOptions(argc, argv, options, error)) return Fail(2, error);
+    if (options.help) {
+        std::fputs(AppUsage().c_str(), stdout);
+        return 0;
+    }
+    if (!options.headless)
+        return Fail(1, "only headless runs exist for now (the window comes later); "
+                       "run with --headless, e.g. ./run --headless --frames 600");
+    if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile))
+        return Fail(2, "cannot write the log file " + options.logFile);
+    std::string assets = options.assets.empty() ? FindAssetRoot() : options.assets;
+    if (assets.empty()) return Fail(2, "cannot find the asset folder; name it with --assets DIR");
+    AssetDatabase::SetRoot(assets);
+    if (options.seed) Random::InitState(*options.seed);
+    if (!options.saveDir.empty()) {
+        if (!DataPaths::EnsureDir(options.saveDir))
+            return Fail(2, "cannot use " + options.saveDir + " as the save folder");
+        DataPaths::SetDataDir(options.saveDir);
+    }
+
+    Scenario scenario;
+    if (!options.scenario.empty()) {
+        std::vector<std::string> errors;
+        if (!Scenario::ReadFile(options.scenario, scenario, errors)) {
+            for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+            return Fail(1, "the scenario has " + std::to_string(errors.size()) + " bad line(s)");
+        }
+    }
+
+    Application::SetHeadless(true);
+    RegisterLoaderTypes();
+    if (registerGameTypes) registerGameTypes();
+    PrefsSession prefs;
+    World world;
+    world.SetHeadless(true);
+    SceneSystem& scenes = world.AddSystem<SceneSystem>(world);
+    if (!LoadFirstScene(scenes, options.scene))
+        return Fail(1, "the scene '" + options.scene + "' did not load (see the log)");
+
+    std::unique_ptr<ScenarioRunner> runner;
+    if (!options.scenario.empty())
+        runner = std::make_unique<ScenarioRunner>(world, std::move(scenario), options.dt,
+                                                  [](const std::string& line) {
+                                                      std::cout << line << std::endl;
+                                                  });
+    long limit = options.frames >= 0 ? options.frames : (runner ? -1 : AppOptions::kDefaultFrames);
+    LoopResult result = RunHeadless(world, options.dt, limit, runner.get());
+    if (!result.error.empty()) {
+        Debug::LogError(result.error);
+        std::fprintf(stderr, "%s\n", result.error.c_str());
+    }
+    if (!runner) std::printf("Ran %ld headless frames.\n", result.frames);
+    return result.status;
+}
+
+}  // namespace hw

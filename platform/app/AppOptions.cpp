@@ -1,0 +1,83 @@
+#include "platform/app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace hw {
+namespace {
+
+template <class T>
+bool Whole(const std::string& s, T& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+}  // namespace
+
+std::string AppUsage() {
+    return "Usage: hearthwork [--headless] [options]\n"
+           "\n"
+           "  --headless         run without a window (the only kind of run for now)\n"
+           "  --scene NAME       start in this scene: a build-list name or a scene file\n"
+           "                     (default: the first scene of the build list)\n"
+           "  --scenario FILE    play console commands from FILE; exit 1 on a failed line\n"
+           "  --frames N         stop after N frames (default 600 without a scenario)\n"
+           "  --dt SECONDS       real time per headless frame (default 1/60)\n"
+           "  --seed N           seed the game's random stream\n"
+           "  --save-dir DIR     keep saved settings and player files in DIR\n"
+           "  --log FILE         also write the log to FILE\n"
+           "  --assets DIR       the asset folder (default: assets/ of the source tree)\n"
+           "  --help             show this text\n";
+}
+
+bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::string& error) {
+    AppOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (arg == "--scenario") {
+            if (!value(o.scenario)) return false;
+        } else if (arg == "--save-dir") {
+            if (!value(o.saveDir)) return false;
+        } else if (arg == "--log") {
+            if (!value(o.logFile)) return false;
+        } else if (arg == "--assets") {
+            if (!value(o.assets)) return false;
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(v)) return false;
+            if (!Whole(v, seed)) return error = "--seed needs a whole number of at least 0", false;
+            o.seed = seed;
+        } else if (arg == "--frames") {
+            if (!value(v)) return false;
+            if (!Whole(v, o.frames) || o.frames < 0)
+                return error = "--frames needs a whole number of at least 0", false;
+        } else if (arg == "--dt") {
+            if (!value(v)) return false;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.dt);
+            if (ec != std::errc() || end != v.data() + v.size() || !(o.dt > 0 && o.dt <= 1))
+                return error = "--dt needs seconds above 0, at most 1", false;
+        } else {
+            error = "unknown option " + arg + " (see --help)";
+            return false;
+        }
+    }
+    out = std::move(o);
+    return true;
+}
+
+}  // namespace hw

@@ -1,0 +1,29 @@
+#pragma once
+// The game binary's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace hw {
+
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    std::string scene;     // a build-list name or a scene file; empty: build index 0
+    std::optional<std::uint64_t> seed;
+    std::string saveDir;
+    double dt = 1.0 / 60.0;
+    long frames = -1;      // -1: 600 without a scenario, no limit with one
+    std::string scenario;
+    std::string logFile;
+    std::string assets;    // empty: found beside the build
+
+    static constexpr long kDefaultFrames = 600;
+};
+
+// False with `error` on an unknown option or a bad value.
+bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::string& error);
+std::string AppUsage();
+
+}  // namespace hw

@@ -1,0 +1,24 @@
+#include "platform/app/AssetRoot.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace hw {
+
+std::string FindAssetRoot() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
+             dir = dir.parent_path()) {
+            fs::path candidate = dir / "assets";
+            if (fs::is_directory(candidate, ec) && fs::exists(dir / "CMakeLists.txt", ec))
+                return candidate.string();
+        }
+    }
+    if (fs::is_directory("assets", ec)) return "assets";
+    return {};
+}
+
+}  // namespace hw

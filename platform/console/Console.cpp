@@ -1,0 +1,119 @@
+#include "platform/console/Console.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/console/ConsoleHooks.h"
+#include "platform/scene/World.h"
+#include "platform/scenes/SceneSystem.h"
+#include "platform/time/Time.h"
+
+namespace hw {
+namespace {
+
+ConsoleResult Fail(std::string error) {
+    ConsoleResult r;
+    r.ok = false;
+    r.error = std::move(error);
+    return r;
+}
+
+float Num(const std::string& s) { return std::strtof(s.c_str(), nullptr); }
+
+}  // namespace
+
+Console::Console(World& world, double frameSeconds, Printer print)
+    : world_(world), frameSeconds_(frameSeconds > 0 ? frameSeconds : 1.0 / 60), print_(std::move(print)) {}
+
+Console::~Console() = default;
+
+int Console::FramesFor(double seconds) const {
+    return static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-9));
+}
+
+ConsoleResult Console::RunText(const std::string& text) {
+    ScenarioLine line;
+    std::string error;
+    if (!Scenario::ParseLine(text, line, error)) return Fail(error);
+    if (line.command.empty()) return {};
+    return Run(line);
+}
+
+ConsoleResult Console::Run(const ScenarioLine& line) {
+    const std::string& c = line.command;
+    if (c == "key" || c == "keydown" || c == "keyup" || c == "mouse" || c == "click" || c == "tap")
+        return Input(line);
+    if (c == "tp" || c == "lookat") return Player(line);
+    if (c == "call" || c == "set" || c == "get" || c == "expect") return Fields(line);
+    if (c == "pref" || c == "expect-pref") return Prefs(line);
+    return Flow(line);
+}
+
+ConsoleResult Console::Input(const ScenarioLine& line) {
+    const std::string& c = line.command;
+    const auto& a = line.args;
+    ConsoleInputSink* sink = GetConsoleInputSink();
+    ConsoleResult r;
+    if (c == "key") r.frames = std::max(1, a.size() > 1 ? FramesFor(std::atof(a[1].c_str())) : 1);
+    if (!sink) {
+        Debug::LogWarning(c + ": no input layer is connected; ignored");
+        return r;
+    }
+    if (c == "key") {
+        sink->KeyDown(a[0]);
+        std::string name = a[0];
+        r.after = [name] {
+            if (ConsoleInputSink* s = GetConsoleInputSink()) s->KeyUp(name);
+        };
+    } else if (c == "keydown") {
+        sink->KeyDown(a[0]);
+    } else if (c == "keyup") {
+        sink->KeyUp(a[0]);
+    } else if (c == "mouse") {
+        sink->MouseMove(Num(a[0]), Num(a[1]));
+    } else if (c == "click") {
+        sink->Click(a.empty() ? 0 : std::atoi(a[0].c_str()));
+    } else {
+        sink->Tap(Num(a[0]), Num(a[1]));
+    }
+    return r;
+}
+
+ConsoleResult Console::Flow(const ScenarioLine& line) {
+    const std::string& c = line.command;
+    const auto& a = line.args;
+    ConsoleResult r;
+    if (c == "wait") {
+        r.frames = FramesFor(std::atof(a[0].c_str()));
+    } else if (c == "frames") {
+        r.frames = std::atoi(a[0].c_str());
+    } else if (c == "timescale") {
+        Time::SetTimeScale(Num(a[0]));
+    } else if (c == "quit") {
+        r.quit = true;
+        r.status = a.empty() ? 0 : std::atoi(a[0].c_str());
+    } else if (c == "expect-log") {
+        if (!log_.Contains(a[0])) return Fail("expected the log to contain \"" + a[0] + "\"");
+    } else if (c == "screenshot") {
+        ConsoleScreenshotter* shooter = GetConsoleScreenshotter();
+        std::string error;
+        if (!shooter) Debug::Log("screenshot " + a[0] + ": no renderer in this run; skipped");
+        else if (!shooter->Capture(a[0], error)) return Fail("screenshot " + a[0] + ": " + error);
+    } else if (c == "load" || c == "expect-scene") {
+        SceneSystem* scenes = world_.GetSystem<SceneSystem>();
+        if (!scenes) return Fail(c + ": this world has no scene system");
+        if (c == "load") {
+            if (!scenes->LoadScene(a[0])) return Fail("load: scene '" + a[0] + "' was not loaded (see the log)");
+            r.frames = 1;  // the switch happens at the end of the next frame
+        } else {
+            const Scene& s = scenes->activeScene();
+            if (s.name != a[0] && s.path != a[0])
+                return Fail("expected the active scene to be '" + a[0] + "', it is '" + s.name + "'");
+        }
+    } else {
+        return Fail("unknown command '" + c + "'");
+    }
+    return r;
+}
+
+}  // namespace hw
