@@ -1,0 +1,27 @@
+#pragma once
+// A collider that a CharacterController touched during Move. Valid during the
+// OnControllerColliderHit call only.
+
+#include "platform/math/Vector3.h"
+
+namespace hw {
+
+class CharacterController;
+class Collider;
+class Rigidbody;
+class SceneObject;
+class Transform;
+
+struct ControllerColliderHit {
+    CharacterController* controller = nullptr;
+    Collider* collider = nullptr;
+    SceneObject* gameObject = nullptr;
+    Transform* transform = nullptr;
+    Rigidbody* rigidbody = nullptr;  // the collider's attached body, if any
+    Vector3 point;
+    Vector3 normal;         // the surface's, pointing toward the controller
+    Vector3 moveDirection;  // the whole Move's direction, normalised
+    float moveLength = 0;   // how far the controller had gone in this pass before the hit
+};
+
+}  // namespace hw

@@ -1,0 +1,3 @@
+#pragma once
+// Rays are shared by rendering and physics; the one definition is in math.
+#include "platform/math/Ray.h"
