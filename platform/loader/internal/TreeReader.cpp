@@ -109,7 +109,7 @@ std::unique_ptr<ObjectPlan> TreeReader::ReadObject(const Json& j, const Origin& 
         if (!IsObjectKey(it.key())) Fail(At(at, it.key()), "unknown key '" + it.key() + "'");
     if (j.contains("overrides")) Fail(At(at, "overrides"), "overrides need a \"template\"");
     if (j.contains("id")) AddId(j["id"], At(at, "id"), scope, *o);
-    ReadProperties(j, at, *o, false);
+    ReadProperties(j, at, *o);
     if (j.contains("components")) ReadComponents(j["components"], At(at, "components"), *o, scope);
     if (j.contains("children")) ReadChildren(j["children"], At(at, "children"), *o, scope, depth);
     return o;
@@ -142,7 +142,7 @@ std::unique_ptr<ObjectPlan> TreeReader::ReadInstance(const Json& j, const Origin
     inner.root = root.get();
     root->origin = at;
     if (j.contains("id")) AddId(j["id"], At(at, "id"), scope, *root);
-    ReadProperties(j, at, *root, true);
+    ReadProperties(j, at, *root);
     if (j.contains("components")) ReadComponents(j["components"], At(at, "components"), *root, scope);
     if (j.contains("children")) ReadChildren(j["children"], At(at, "children"), *root, scope, depth);
     if (j.contains("overrides")) ReadOverrides(j["overrides"], At(at, "overrides"), *root, scope);
@@ -174,7 +174,7 @@ void TreeReader::AddId(const Json& j, const Origin& at, Scope& scope, ObjectPlan
     if (!scope.ids.emplace(id, &o).second) Fail(at, "the id '" + id + "' is used twice");
 }
 
-void TreeReader::ReadProperties(const Json& j, const Origin& at, ObjectPlan& o, bool instance) {
+void TreeReader::ReadProperties(const Json& j, const Origin& at, ObjectPlan& o) {
     auto text = [&](const char* key, std::string& out) {
         if (!j.contains(key)) return;
         if (j[key].is_string()) out = j[key].get<std::string>();
@@ -196,7 +196,6 @@ void TreeReader::ReadProperties(const Json& j, const Origin& at, ObjectPlan& o, 
         else Fail(At(at, "active"), "expected true or false, got " + KindOf(j["active"]));
     }
     if (j.contains("transform")) ReadTransform(j["transform"], At(at, "transform"), o);
-    (void)instance;
 }
 
 void TreeReader::ReadTransform(const Json& j, const Origin& at, ObjectPlan& o) {
@@ -285,7 +284,7 @@ void TreeReader::ReadOverrides(const Json& j, const Origin& at, ObjectPlan& root
             Fail(oat, "expected an object of changes, got " + KindOf(*it));
             continue;
         }
-        ReadProperties(*it, oat, *target, true);
+        ReadProperties(*it, oat, *target);
         for (auto ch = it->begin(); ch != it->end(); ++ch) {
             const std::string& key = ch.key();
             if (key == "name" || key == "tag" || key == "layer" || key == "active" ||

@@ -29,7 +29,7 @@ private:
                                            ObjectPlan* parent, int depth);
     std::unique_ptr<ObjectPlan> ReadInstance(const Json& j, const Origin& at, Scope& scope,
                                              ObjectPlan* parent, int depth);
-    void ReadProperties(const Json& j, const Origin& at, ObjectPlan& o, bool instance);
+    void ReadProperties(const Json& j, const Origin& at, ObjectPlan& o);
     void ReadTransform(const Json& j, const Origin& at, ObjectPlan& o);
     void ReadComponents(const Json& j, const Origin& at, ObjectPlan& o, const Scope& scope);
     void ReadChildren(const Json& j, const Origin& at, ObjectPlan& o, Scope& scope, int depth);
