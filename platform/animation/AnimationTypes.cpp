@@ -1,0 +1,25 @@
+#include "platform/animation/AnimationTypes.h"
+
+#include "platform/animation/Animation.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/assets/Asset.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace hw {
+
+void RegisterAnimationTypes() {
+    RegisterEnum<WrapMode>("WrapMode", {"Default", "Once", "Loop", "PingPong", "ClampForever"});
+    RegisterEnum<AnimatorUpdateMode>("AnimatorUpdateMode", {"Normal", "UnscaledTime"});
+    AssetDatabase::RegisterLoader<AnimationClip>([](const std::string& path, std::string& error) {
+        return AnimationClip::LoadFile(path, error);
+    });
+    AssetDatabase::RegisterLoader<AnimatorController>([](const std::string& path, std::string& error) {
+        return AnimatorController::LoadFile(path, error);
+    });
+    TypeRegistry::Get<Animation>();
+    TypeRegistry::Get<Animator>();
+}
+
+}  // namespace hw
