@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/assets/Asset.h"
+#include "platform/loader/AssetCheck.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace hw {
@@ -35,6 +36,7 @@ void RegisterDataAsset() {
         if (!ReadDataAsset(fullPath, TypeRegistry::Get<T>(), record.get(), error)) return std::shared_ptr<T>();
         return record;
     });
+    CheckAssetsOnLoad<T>();
 }
 
 // Data assets are one shared instance: state written through this is seen by

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/assets/Asset.h"
+#include "platform/loader/AssetCheck.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace hw::loader {
@@ -107,8 +108,13 @@ struct Reader {
         std::string full = AssetDatabase::Resolve(path, error);
         if (full.empty()) return Fail(pointer, error);
         std::error_code ec;
-        if (ctx.checkAssetFiles && !std::filesystem::exists(full, ec))
+        const AssetProbe* probe = desc.cppType ? FindAssetProbe(*desc.cppType) : nullptr;
+        if (ctx.checkAssetFiles && probe) {
+            if (!(*probe)(path, error))
+                return Fail(pointer, desc.assetKind + " '" + path + "' does not load: " + error);
+        } else if (ctx.checkAssetFiles && !std::filesystem::exists(full, ec)) {
             return Fail(pointer, "no " + desc.assetKind + " asset at '" + path + "'");
+        }
         out = Value(path);
         return true;
     }

@@ -45,10 +45,12 @@ TEST_F(DataAssets, FaultsAreRefusedWithTheirPointer) {
 TEST_F(DataAssets, ACycleThroughTwoFilesIsRefused) {
     Write("data/a.json", R"({"Next": "data/b.json"})");
     Write("data/b.json", R"({"Next": "data/a.json"})");
-    hw::LogCapture log;
     std::string error;
     EXPECT_FALSE(hw::AssetDatabase::Load<LtRecord>("data/a.json", &error));
-    EXPECT_TRUE(log.Contains("reference cycle")) << error;
+    EXPECT_NE(error.find("/Next: LtRecord 'data/b.json' does not load: /Next: LtRecord 'data/a.json' does "
+                         "not load: reference cycle: "),
+              std::string::npos)
+        << error;
 }
 
 }  // namespace

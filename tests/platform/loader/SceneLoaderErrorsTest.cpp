@@ -88,7 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
                    Scene(R"(, "onOpen": [{"target": "Lamp", "component": "LtLamp", "method": "Fade"}])"),
                    {}, {"/objects/2/components/0/onOpen/0/method: LtLamp has no method 'Fade'"}},
         BrokenCase{"missing asset", Scene(R"(, "record": "data/none.json")"), {},
-                   {"/objects/2/components/0/record: no LtRecord asset at 'data/none.json'"}},
+                   {"/objects/2/components/0/record: LtRecord 'data/none.json' does not load: cannot open the file"}},
+        BrokenCase{"a field names a broken template", Scene(R"(, "spawn": "t/bad.json")"),
+                   {{"t/bad.json", R"({"name": "Bad", "components": [{"type": "LtLamp", "tint": 5}]})"}},
+                   {"/objects/2/components/0/spawn: Template 't/bad.json' does not load: t/bad.json:"
+                    "/components/0/tint: expected a colour"}},
+        BrokenCase{"a field names a data file in a cycle", Scene(R"(, "record": "data/a.json")"),
+                   {{"data/a.json", R"({"Next": "data/b.json"})"}, {"data/b.json", R"({"Next": "data/a.json"})"}},
+                   {"/objects/2/components/0/record: LtRecord 'data/a.json' does not load: /Next: "
+                    "LtRecord 'data/b.json' does not load: /Next: LtRecord 'data/a.json' does not load: "
+                    "reference cycle"}},
         BrokenCase{"asset outside the root", Scene(R"(, "record": "../x.json")"), {},
                    {"/objects/2/components/0/record: asset path '../x.json' may not leave"}},
         BrokenCase{"unknown layer", Scene("", R"(, {"name": "H", "layer": "Hologram"})"), {},

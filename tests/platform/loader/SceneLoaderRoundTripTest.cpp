@@ -15,7 +15,7 @@ const char* kLampTemplate = R"({
     {"name": "Bulb", "id": "bulb", "transform": {"position": [0, 3, 0]},
      "components": [{"type": "LtLamp", "tint": "#ff000080"}]},
     {"name": "Switch", "components": [{"type": "LtManager"},
-      {"type": "LtDoor", "lamp": "bulb", "key": "."}]}
+      {"type": "LtDoor", "lamp": "bulb", "key": ".", "spawn": "t/lamp.json"}]}
   ]
 })";
 
@@ -168,8 +168,10 @@ TEST_F(SceneLoaderRoundTrip, TemplateFieldSpawnsAtRunTimeWithHooksAfterFields) {
     EXPECT_EQ(spawned->transform()->position(), (hw::Vector3{0, 0, 9}));
     hw::Transform* sw = spawned->transform()->Find("Switch");
     ASSERT_TRUE(sw);
-    EXPECT_EQ(sw->gameObject()->GetComponent<LtDoor>()->lamp.Get(),
-              spawned->transform()->Find("Bulb")->gameObject()->GetComponent<LtLamp>());
+    auto* door = sw->gameObject()->GetComponent<LtDoor>();
+    EXPECT_EQ(door->lamp.Get(), spawned->transform()->Find("Bulb")->gameObject()->GetComponent<LtLamp>());
+    // The template names itself: a spawner of its own kind.
+    EXPECT_EQ(door->spawn.Get(), d->spawn.Get());
 }
 
 }  // namespace
