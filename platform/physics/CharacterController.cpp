@@ -21,6 +21,7 @@ bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 struct MoveHit {
     detail::Part part;
     Vector3 point, normal;
+    Vector3 direction;  // of the sweep that met it
     float moveLength;
 };
 
@@ -95,9 +96,9 @@ private:
             const float step = Mathf::Clamp(hit.fraction * (dist + gap_) - gap_, 0.0f, dist);
             pos += dir * step;
             travelled += step;
-            Record(hit, travelled);
+            Record(hit, dir, travelled);
             Vector3 n = hit.normal;
-            const bool walkable = n.y >= cosSlope_;
+            const bool walkable = n.y >= cosSlope_ || (pass == Pass::Down && GroundUnder(hit, pos));
             if (pass == Pass::Up) {
                 if (n.y < 0) flags |= CollisionFlags::Above;
                 break;
@@ -125,11 +126,22 @@ private:
         return travelled;
     }
 
-    void Record(const detail::SweepHit& hit, float travelled) {
+    // A capsule resting on an edge touches it with a tilted normal; the surface
+    // just past the contact, seen from above, says whether it can be stood on.
+    bool GroundUnder(const detail::SweepHit& hit, Vector3 capsule) {
+        Vector3 out{hit.point.x - capsule.x, 0, hit.point.z - capsule.z};
+        out = out.normalized() * 0.01f;
+        RaycastHit below;
+        return scene_.Raycast(hit.point + out + Vector3{0, 0.02f, 0}, Vector3::down(), 0.05f,
+                              filter_, below) &&
+               below.normal.y >= cosSlope_;
+    }
+
+    void Record(const detail::SweepHit& hit, Vector3 dir, float travelled) {
         if (!hit.part.collider) return;
         for (const MoveHit& h : hits_)
             if (h.part.collider == hit.part.collider) return;
-        hits_.push_back({hit.part, hit.point, hit.normal, travelled});
+        hits_.push_back({hit.part, hit.point, hit.normal, dir, travelled});
     }
 
     detail::PhysicsScene& scene_;
@@ -270,7 +282,6 @@ int CharacterController::Move(Vector3 motion) {
     collisionFlags_ = result.flags;
 
     // Reports go out after the move, so a handler sees where it ended.
-    const Vector3 direction = motion.normalized();
     std::vector<std::pair<Ref<Collider>, MoveHit>> hits;
     for (const MoveHit& hit : mover.hits()) hits.emplace_back(hit.part.collider, hit);
     moving_ = true;
@@ -285,7 +296,7 @@ int CharacterController::Move(Vector3 motion) {
         report.rigidbody = hit.part.body;
         report.point = hit.point;
         report.normal = hit.normal;
-        report.moveDirection = direction;
+        report.moveDirection = hit.direction;
         report.moveLength = hit.moveLength;
         std::vector<Ref<Component>> targets;
         for (const auto& c : gameObject()->components()) targets.emplace_back(c.get());

@@ -3,10 +3,11 @@
 //
 // Move slides along walls, climbs steps up to stepOffset (only from the ground),
 // walks up slopes up to slopeLimit degrees and slides down steeper ones (where
-// it is not grounded). It stops min(skinWidth, 0.02) short of surfaces. Every
-// collider touched during a Move (the ground included) is reported once to
-// OnControllerColliderHit of the components on the controller's object, after
-// the move. Triggers are not obstacles; the controller counts as a moving body
+// it is not grounded). A move is three sweeps: up (by the step height when
+// walking), across, down. It stops min(skinWidth, 0.02) short of surfaces.
+// Every collider touched during a Move (the ground included) is reported once
+// to OnControllerColliderHit of the components on the controller's object,
+// after the move, with the direction of the sweep that met it. Triggers are not obstacles; the controller counts as a moving body
 // for trigger reports, which come with the next fixed step. Dynamic bodies
 // block the controller and collide with it; it never pushes them by itself.
 //

@@ -20,8 +20,10 @@ struct ControllerColliderHit {
     Rigidbody* rigidbody = nullptr;  // the collider's attached body, if any
     Vector3 point;
     Vector3 normal;         // the surface's, pointing toward the controller
-    Vector3 moveDirection;  // the whole Move's direction, normalised
-    float moveLength = 0;   // how far the controller had gone in this pass before the hit
+    // The direction of the sweep that met the collider: level for what it walks
+    // into, straight down for what it stands on, up for what it bumps its head on.
+    Vector3 moveDirection;
+    float moveLength = 0;  // how far that pass had gone before the hit
 };
 
 }  // namespace hw

@@ -21,6 +21,7 @@ protected:
     PhysicsTest() { world.AddSystem<hw::PhysicsWorld>(world); }
     ~PhysicsTest() override { hw::Physics::gravity = {0, -9.81f, 0}; }
 
+public:  // builders, for case tables too
     // One frame holding exactly one fixed step.
     void Steps(int n) {
         for (int i = 0; i < n; ++i) world.Step(hw::Time::kFixedDeltaTime);
