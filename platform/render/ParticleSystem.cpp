@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/World.h"
 
 namespace hw {
 namespace {
@@ -180,8 +181,18 @@ void ParticleSystem::Advance(float dt) {
     }
     if (!loop && after >= cycle) {
         emitting_ = false;
-        if (particles_.empty()) playing_ = false;
+        if (particles_.empty()) {
+            playing_ = false;
+            Finished();
+        }
     }
+}
+
+void ParticleSystem::Finished() {
+    SceneObject* o = gameObject();
+    if (!o) return;
+    if (stopAction == ParticleSystemStopAction::Disable) o->SetActive(false);
+    else if (stopAction == ParticleSystemStopAction::Destroy && o->world()) o->world()->Destroy(o);
 }
 
 void ParticleSystem::Bind(TypeBuilder<ParticleSystem>& b) {
@@ -202,6 +213,7 @@ void ParticleSystem::Bind(TypeBuilder<ParticleSystem>& b) {
     b.Field("bursts", &ParticleSystem::bursts);
     b.Field("shapeAngle", &ParticleSystem::shapeAngle);
     b.Field("randomSeed", &ParticleSystem::randomSeed);
+    b.Field("stopAction", &ParticleSystem::stopAction);
     b.Field("material", &ParticleSystem::material);
     b.Property("isPlaying", &ParticleSystem::isPlaying);
     b.Property("particleCount", &ParticleSystem::particleCount);

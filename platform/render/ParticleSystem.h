@@ -31,6 +31,8 @@ class TypeBuilder;
 enum class ParticleSystemCurveMode { Constant, TwoConstants };
 enum class ParticleSystemSimulationSpace { Local, World };
 enum class ParticleSystemScalingMode { Hierarchy, Local, Shape };
+// What happens to the object when a run ends by itself (not by Stop).
+enum class ParticleSystemStopAction { None, Disable, Destroy };
 
 // A value that is either one constant or drawn between two for each particle.
 struct MinMaxCurve {
@@ -115,6 +117,7 @@ public:
     std::vector<ParticleBurst> bursts;
     float shapeAngle = 25;  // cone half-angle around forward, degrees
     int randomSeed = 0;     // 0: seeded from the object's id
+    ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
     std::shared_ptr<Material> material;
 
 private:
@@ -123,6 +126,7 @@ private:
     template <class Fn>
     void ForTree(bool withChildren, Fn fn);
     void Spawn(int count);
+    void Finished();
     float Random01();
 
     std::vector<Particle> particles_;

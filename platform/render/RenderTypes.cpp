@@ -28,6 +28,7 @@ void RegisterRenderTypes() {
     RegisterEnum<ParticleSystemSimulationSpace>("ParticleSystemSimulationSpace", {"Local", "World"});
     RegisterEnum<ParticleSystemScalingMode>("ParticleSystemScalingMode",
                                             {"Hierarchy", "Local", "Shape"});
+    RegisterEnum<ParticleSystemStopAction>("ParticleSystemStopAction", {"None", "Disable", "Destroy"});
     RegisterEnum<PrimitiveType>("PrimitiveType",
                                 {"Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad"});
 

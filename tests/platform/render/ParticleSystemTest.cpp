@@ -95,3 +95,23 @@ TEST_F(ParticleSystemTest, BurstsFireOncePerCycleAndScaleFollowsTheTransform) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParticleSystemTest, StopActionActsOnlyWhenARunEndsByItself) {
+    hw::ParticleSystem* gone = Effect(0.5f, hw::MinMaxCurve(0.25f));
+    gone->stopAction = hw::ParticleSystemStopAction::Destroy;
+    hw::Ref<hw::SceneObject> goneObject(gone->gameObject());
+    hw::ParticleSystem* hidden = Effect(0.5f, hw::MinMaxCurve(0.25f));
+    hidden->stopAction = hw::ParticleSystemStopAction::Disable;
+    hw::ParticleSystem* stopped = Effect(0.5f, hw::MinMaxCurve(0.25f));
+    stopped->stopAction = hw::ParticleSystemStopAction::Destroy;
+    hw::Ref<hw::SceneObject> stoppedObject(stopped->gameObject());
+    stopped->Stop(true, true);
+    Seconds(1);
+    EXPECT_FALSE(goneObject);
+    EXPECT_FALSE(hidden->gameObject()->activeSelf());
+    EXPECT_TRUE(stoppedObject) << "stopped by hand: left alone";
+}
+
+}  // namespace
