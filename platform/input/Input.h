@@ -13,7 +13,7 @@
 //   "Mouse ScrollWheel"        wheel notches this frame x 0.1
 // Screen positions are pixels from the lower-left corner, y up. With
 // simulateMouseWithTouches (the default) the first finger down also moves the
-// mouse position and holds Mouse0.
+// mouse position and holds Mouse0 (but adds nothing to "Mouse X"/"Mouse Y").
 
 #include <string_view>
 #include <vector>

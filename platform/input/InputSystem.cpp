@@ -166,14 +166,10 @@ void InputSystem::ApplyTouch(const InputEvent& e) {
             t->position = e.position;
             t->deltaTime = 0;
             if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
-            if (s.mouseFinger == e.fingerId) {
-                InputEvent m;
-                m.type = InputEventType::MouseMove;
-                m.delta = d;
-                m.position = e.position;
-                m.hasPosition = true;
-                MoveMouse(m);
-            }
+            // The simulated mouse follows the finger but does not turn the view:
+            // on a touch screen the look pad does that.
+            if (s.mouseFinger == e.fingerId && s.lockState != CursorLockMode::Locked)
+                s.mousePosition = ClampToScreen(e.position);
             break;
         }
         case InputEventType::TouchUp:

@@ -5,8 +5,11 @@
 
 #include "platform/input/Cursor.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/LookPad.h"
+#include "platform/input/TouchButton.h"
+#include "platform/input/VirtualJoystick.h"
 #include "platform/input/Touch.h"
-#include "platform/reflect/TypeRegistry.h"
+#include "platform/reflect/TypeBuilder.h"
 
 namespace hw {
 
@@ -17,6 +20,9 @@ void RegisterInputTypes() {
     RegisterEnum<KeyCode>("KeyCode", std::move(keys));
     RegisterEnum<TouchPhase>("TouchPhase", {"Began", "Moved", "Stationary", "Ended", "Canceled"});
     RegisterEnum<CursorLockMode>("CursorLockMode", {"None", "Locked", "Confined"});
+    TypeRegistry::Get<VirtualJoystick>();
+    TypeRegistry::Get<TouchButton>();
+    TypeRegistry::Get<LookPad>();
 }
 
 }  // namespace hw
