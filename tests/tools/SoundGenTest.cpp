@@ -50,7 +50,7 @@ TEST(GeneratedClips, HaveTheLengthAndPeakTheirRecipesAsk) {
         EXPECT_EQ(wav.info.channels, 1);
         EXPECT_EQ(wav.info.samplerate, 44100);
         EXPECT_EQ(wav.info.frames, std::llround(clip["length"].get<double>() * 44100));
-        EXPECT_NEAR(PeakDb(wav.samples), clip.value("peak", -3.0), 0.5);
+        EXPECT_NEAR(PeakDb(wav.samples), hwtools::FieldOr(clip, "peak", -3.0), 0.5);
     }
 }
 
@@ -66,7 +66,7 @@ TEST(GeneratedClips, LoopsWrapSmoothlyAndOneShotsStartAndEndSilent) {
         Wav wav;
         ASSERT_TRUE(ReadWav(kSounds / (name + ".wav"), wav));
         const auto& s = wav.samples;
-        if (!clip.value("loop", false)) {
+        if (!hwtools::FieldOr(clip, "loop", false)) {
             EXPECT_EQ(s.front(), 0);
             EXPECT_EQ(s.back(), 0);
             continue;

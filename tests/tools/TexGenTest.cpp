@@ -54,8 +54,8 @@ TEST(GeneratedTextures, SurfacesHaveTheirSizeAndTileSeamlessly) {
         SCOPED_TRACE(name);
         Png png;
         ASSERT_TRUE(Load(kTextures / (name + ".png"), png));
-        EXPECT_EQ(png.width, t.value("size", 256));
-        EXPECT_EQ(png.height, t.value("size", 256));
+        EXPECT_EQ(png.width, hwtools::FieldOr(t, "size", 256));
+        EXPECT_EQ(png.height, hwtools::FieldOr(t, "size", 256));
         EXPECT_EQ(png.channels, 3);
         double wrap = 0, inside = 0;
         EXPECT_TRUE(WrapsSeamlessly(png, true, wrap, inside))
@@ -75,7 +75,7 @@ TEST(GeneratedTextures, IconsHaveTheirSizeOnATransparentGround) {
         SCOPED_TRACE(name);
         Png png;
         ASSERT_TRUE(Load(kTextures / (name + ".png"), png));
-        const int size = icon.value("size", 64);
+        const int size = hwtools::FieldOr(icon, "size", 64);
         EXPECT_EQ(png.width, size);
         EXPECT_EQ(png.height, size);
         ASSERT_EQ(png.channels, 4);

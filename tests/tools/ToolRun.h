@@ -25,6 +25,14 @@ inline nlohmann::json ReadRecipes(const char* file) {
                                  true, true);
 }
 
+// A recipe field or its default (json::value trips a false null-dereference
+// warning of g++ 12 at -O3).
+template <class T>
+T FieldOr(const nlohmann::json& obj, const char* key, T fallback) {
+    const auto it = obj.find(key);
+    return it == obj.end() ? fallback : it->template get<T>();
+}
+
 struct ToolResult {
     int exitCode = -1;
     std::string errors;  // what the tool wrote to stderr
