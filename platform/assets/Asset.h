@@ -26,6 +26,9 @@ public:
 
     static void SetRoot(std::string root);
     static const std::string& Root();
+    // Folders searched after the root, in order (generated sounds and textures
+    // live in the build tree). Cleared by SetRoot.
+    static void AddFallbackRoot(std::string root);
     // The file system path of an asset path, or "" (and `error`) when the path is refused.
     static std::string Resolve(const std::string& assetPath, std::string& error);
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "platform/assets/Asset.h"
 #include "platform/log/Debug.h"
@@ -9,6 +10,7 @@ namespace {
 
 struct State {
     std::string root = "assets";
+    std::vector<std::string> fallbacks;
     std::unordered_map<std::type_index,
                        std::function<std::shared_ptr<const void>(const std::string&, std::string&)>>
         loaders;
@@ -24,6 +26,12 @@ State& S() {
 
 void AssetDatabase::SetRoot(std::string root) {
     S().root = std::move(root);
+    S().fallbacks.clear();
+    S().cache.clear();
+}
+
+void AssetDatabase::AddFallbackRoot(std::string root) {
+    S().fallbacks.push_back(std::move(root));
     S().cache.clear();
 }
 
@@ -43,7 +51,14 @@ std::string AssetDatabase::Resolve(const std::string& assetPath, std::string& er
             error = "asset path '" + assetPath + "' may not leave the asset folder";
             return {};
         }
-    return (std::filesystem::path(S().root) / p).string();
+    std::filesystem::path primary = std::filesystem::path(S().root) / p;
+    std::error_code ec;
+    if (!std::filesystem::exists(primary, ec))
+        for (const std::string& fallback : S().fallbacks) {
+            std::filesystem::path candidate = std::filesystem::path(fallback) / p;
+            if (std::filesystem::exists(candidate, ec)) return candidate.string();
+        }
+    return primary.string();
 }
 
 void AssetDatabase::AddLoader(std::type_index type, AnyLoader loader) {
