@@ -104,7 +104,12 @@ Component* ObjectQuery::FindComponent(SceneObject& object, const std::string& ty
         return nullptr;
     }
     Component* c = object.GetComponent(*info);
-    if (!c) error = "'" + PathOf(object) + "' has no " + type;
+    if (!c) {
+        error = PathOf(object);
+        error.insert(0, 1, '\'');
+        error += "' has no ";
+        error += type;
+    }
     return c;
 }
 
@@ -208,10 +213,13 @@ bool ObjectQuery::Set(SceneObject& object, const std::string& component, const s
             return false;
         }
         if (!Parse(json, desc, v, error)) return false;
-        if (hop.field == "name") o.SetName(*v.As<std::string>());
-        else if (hop.field == "tag") o.SetTag(*v.As<std::string>());
-        else if (hop.field == "layer") o.SetLayer(static_cast<int>(*v.As<std::int64_t>()));
-        else o.SetActive(*v.As<bool>());
+        const std::string* text = v.As<std::string>();
+        const std::int64_t* number = v.As<std::int64_t>();
+        const bool* flag = v.As<bool>();
+        if (text && hop.field == "name") o.SetName(*text);
+        else if (text) o.SetTag(*text);
+        else if (number) o.SetLayer(static_cast<int>(*number));
+        else if (flag) o.SetActive(*flag);
         return true;
     }
     const FieldInfo* f = hop.component->GetType().FindField(hop.field);
@@ -238,7 +246,7 @@ bool ObjectQuery::Call(SceneObject& object, const std::string& component, const 
             return false;
         }
         if (!Parse(json.empty() ? "null" : json, Plain(ValueKind::Bool), v, error)) return false;
-        object.SetActive(*v.As<bool>());
+        if (const bool* flag = v.As<bool>()) object.SetActive(*flag);
         return true;
     }
     Component* c = FindComponent(object, component, error);
@@ -274,9 +282,10 @@ std::string ObjectQuery::Format(const Value& v, const TypeDesc& desc) const {
         if (auto* c = dynamic_cast<Component*>(o)) return PathOf(*c->gameObject());
         return "null";
     }
-    if (desc.kind == ValueKind::Enum && v.As<std::int64_t>() && desc.Enum())
-        if (const std::string* name = desc.Enum()->NameOf(static_cast<int>(*v.As<std::int64_t>())))
-            return *name;
+    const std::int64_t* number = v.As<std::int64_t>();
+    const EnumInfo* info = desc.kind == ValueKind::Enum ? desc.Enum() : nullptr;
+    if (number && info)
+        if (const std::string* name = info->NameOf(static_cast<int>(*number))) return *name;
     if (const std::string* s = v.As<std::string>()) {
         std::string out;
         for (char c : *s) out += c == '\n' ? std::string("\\n") : std::string(1, c);

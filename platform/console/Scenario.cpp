@@ -3,9 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "platform/loader/internal/Json.h"
 
@@ -167,7 +164,10 @@ bool Scenario::ParseLine(const std::string& text, ScenarioLine& out, std::string
     }
     if (spec->restIsText && words.size() > 1) {
         std::string joined;
-        for (const std::string& w : words) joined += (joined.empty() ? "" : " ") + Unquote(w);
+        for (const std::string& w : words) {
+            if (!joined.empty()) joined += ' ';
+            joined += Unquote(w);
+        }
         words.assign(1, joined);
     }
     if (words.size() < spec->required || words.size() > spec->args.size()) {
@@ -195,11 +195,13 @@ bool Scenario::Parse(const std::string& text, const std::string& file, Scenario&
                      std::vector<std::string>& errors) {
     Scenario s;
     s.file = file;
-    std::istringstream in(text);
-    std::string raw;
     int number = 0;
     size_t before = errors.size();
-    while (std::getline(in, raw)) {
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string raw = text.substr(start, end - start);
+        start = end + 1;
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         ScenarioLine line;
@@ -218,12 +220,11 @@ bool Scenario::Parse(const std::string& text, const std::string& file, Scenario&
 }
 
 bool Scenario::ReadFile(const std::string& path, Scenario& out, std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, error;
+    if (!loader::ReadTextFile(path, text, error)) {
         errors.push_back(path + ": cannot open the scenario file");
         return false;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return Parse(text, path, out, errors);
 }
 

@@ -63,7 +63,9 @@ bool ReadDataAsset(const std::string& fullPath, const TypeInfo& type, void* reco
         error = Join(report);
         return false;
     }
-    const ValueRecord& r = *value.As<ValueRecord>();
+    const ValueRecord* parsed = value.As<ValueRecord>();
+    if (!parsed) return false;
+    const ValueRecord& r = *parsed;
     for (size_t i = 0; i < r.names.size(); ++i) {
         const FieldInfo* f = type.FindField(r.names[i]);
         LogCapture why;  // an asset named inside says itself why it did not load

@@ -1,7 +1,6 @@
 #include "platform/loader/internal/Json.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 namespace hw::loader {
 
@@ -40,18 +39,25 @@ bool ParseJson(const std::string& text, Json& out, std::string& error) {
     return false;
 }
 
-bool ReadJsonFile(const std::string& fullPath, Json& out, std::string& error) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
+bool ReadTextFile(const std::string& fullPath, std::string& out, std::string& error) {
+    std::FILE* f = std::fopen(fullPath.c_str(), "rb");
+    if (!f) {
         error = "cannot open the file";
         return false;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        error = "cannot read the file";
-        return false;
-    }
-    return ParseJson(text, out, error);
+    out.clear();
+    char buf[65536];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) error = "cannot read the file";
+    return !failed;
+}
+
+bool ReadJsonFile(const std::string& fullPath, Json& out, std::string& error) {
+    std::string text;
+    return ReadTextFile(fullPath, text, error) && ParseJson(text, out, error);
 }
 
 std::string PointerKey(const std::string& pointer, const std::string& key) {

@@ -12,6 +12,8 @@ using Json = nlohmann::json;
 
 // Parses text with comments allowed; never throws. On failure `error` says where.
 bool ParseJson(const std::string& text, Json& out, std::string& error);
+// Reads a whole file.
+bool ReadTextFile(const std::string& fullPath, std::string& out, std::string& error);
 // Reads and parses a file.
 bool ReadJsonFile(const std::string& fullPath, Json& out, std::string& error);
 

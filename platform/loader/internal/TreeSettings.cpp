@@ -25,8 +25,8 @@ struct SettingsReader {
             double d = 0;
             v.ToNumber(d);
             out = static_cast<float>(d);
-        } else {
-            out = *v.As<T>();
+        } else if (const T* p = v.As<T>()) {
+            out = *p;
         }
         return true;
     }

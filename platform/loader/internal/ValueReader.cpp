@@ -315,7 +315,12 @@ Json ValueToJson(const Value& v) {
         Json operator()(Vector4 a) const { return Json::array({a.x, a.y, a.z, a.w}); }
         Json operator()(Quaternion q) const { return Json::array({q.x, q.y, q.z, q.w}); }
         Json operator()(Color c) const { return Json::array({c.r, c.g, c.b, c.a}); }
-        Json operator()(ObjectLink l) const { return l.id ? Json("#" + std::to_string(l.id)) : Json(); }
+        Json operator()(ObjectLink l) const {
+            if (!l.id) return Json();
+            std::string s = "#";
+            s += std::to_string(l.id);
+            return Json(s);
+        }
         Json operator()(const ValueList& l) const {
             Json a = Json::array();
             for (const Value& e : l) a.push_back(ValueToJson(e));

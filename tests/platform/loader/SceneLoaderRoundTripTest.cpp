@@ -151,7 +151,9 @@ TEST_F(SceneLoaderRoundTrip, CopiesCompareFieldByField) {
             hw::Value va = f->get(static_cast<const hw::Component*>(&a));
             hw::Value vb = f->get(static_cast<const hw::Component*>(&b));
             if (f->name == "lamp") {  // pointed into the original, so it points into the copy
-                EXPECT_EQ(copy->GetComponent<LtDoor>()->lamp.Get(), copy->GetComponent<LtLamp>());
+                auto* copied = copy->GetComponent<LtDoor>();
+                ASSERT_TRUE(copied);
+                EXPECT_EQ(copied->lamp.Get(), copy->GetComponent<LtLamp>());
                 continue;
             }
             EXPECT_EQ(va, vb) << a.GetType().name << "." << f->name;

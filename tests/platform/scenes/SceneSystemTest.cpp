@@ -128,7 +128,9 @@ TEST_F(SceneSystemTest, KeptObjectsSurviveAndServeTheNextScene) {
     EXPECT_TRUE(Has("Keeper"));
     hw::SceneObject* door = world.Find("Door");
     ASSERT_TRUE(door);
-    EXPECT_EQ(door->GetComponent<LtDoor>()->lamp.Get(), lamp->GetComponent<LtLamp>());
+    auto* d = door->GetComponent<LtDoor>();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->lamp.Get(), lamp->GetComponent<LtLamp>());
     EXPECT_EQ(scenes->activeScene().name, "b2");
     EXPECT_EQ(scenes->activeScene().buildIndex, -1);
 }
