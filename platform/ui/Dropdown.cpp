@@ -71,6 +71,8 @@ void Dropdown::RefreshShownValue() {
     }
 }
 
+bool Dropdown::isExpanded() const { return static_cast<bool>(list_); }
+
 SceneObject* Dropdown::ItemObject(int index) const {
     if (index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
     return items_[static_cast<size_t>(index)].Get();

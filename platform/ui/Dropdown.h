@@ -48,7 +48,7 @@ public:
 
     void Show();
     void Hide();
-    bool isExpanded() const { return static_cast<bool>(list_); }
+    bool isExpanded() const;
     // The open list's row for an option, or null.
     SceneObject* ItemObject(int index) const;
 

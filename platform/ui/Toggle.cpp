@@ -14,6 +14,8 @@ void Toggle::Bind(TypeBuilder<Toggle>& b) {
     b.Method("SetIsOn", &Toggle::SetIsOn);
 }
 
+ToggleGroup* Toggle::group() const { return group_.Get(); }
+
 void Toggle::SetIsOn(bool value) { Set(value, true); }
 void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
 

@@ -22,7 +22,7 @@ public:
     bool isOn() const { return isOn_; }
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
-    ToggleGroup* group() const { return group_.Get(); }
+    ToggleGroup* group() const;
     void SetGroup(ToggleGroup* group);
 
     void OnEnable() override;

@@ -155,6 +155,8 @@ UIDrawList UISystem::BuildDrawList() const {
     return out;
 }
 
+SceneObject* UISystem::selected() const { return selected_.Get(); }
+
 void UISystem::SetSelected(SceneObject* object) {
     if (object == selected_.Get()) return;
     SceneObject* old = selected_.Get();

@@ -58,7 +58,7 @@ public:
     // Everything the canvases draw this frame, bottom first (effects under their graphic).
     UIDrawList BuildDrawList() const;
 
-    SceneObject* selected() const { return selected_.Get(); }
+    SceneObject* selected() const;
     void SetSelected(SceneObject* object);
 
 private:
