@@ -70,6 +70,12 @@ bool NavScene::Load(const std::vector<unsigned char>& data) {
         Clear();
         return false;
     }
+    // Medium-quality avoidance: a few sampling rings, refined three times.
+    dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
+    avoid.adaptiveDivs = 5;
+    avoid.adaptiveRings = 2;
+    avoid.adaptiveDepth = 3;
+    crowd_->setObstacleAvoidanceParams(0, &avoid);
     for (auto& [id, e] : agents_) Place(e, true);
     return true;
 }
@@ -161,7 +167,7 @@ dtCrowdAgentParams NavScene::ParamsFor(const Agent& e) const {
     p.pathOptimizationRange = p.radius * 30.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                     DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    p.obstacleAvoidanceType = 3;
+    p.obstacleAvoidanceType = 0;
     p.separationWeight = 2.0f;
     return p;
 }
