@@ -11,6 +11,13 @@ namespace {
 const std::string kNoName;
 }
 
+Component* Component::FindSibling(bool (*matches)(const Component*)) const {
+    if (!object_) return nullptr;
+    for (const auto& c : object_->components())
+        if (!c->destroyed_ && matches(c.get())) return c.get();
+    return nullptr;
+}
+
 Transform* Component::transform() const {
     return object_ ? object_->transform() : nullptr;
 }

@@ -46,9 +46,16 @@ public:
     void SetEnabled(bool value);
     // Enabled, on an object active in the hierarchy, and not destroyed.
     bool isActiveAndEnabled() const;
+    // Destroy has taken effect; the component is about to be freed.
+    bool isDestroyed() const { return destroyed_; }
 
+    // The first component of type T on this component's object.
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        return static_cast<T*>(FindSibling([](const Component* c) {
+            return dynamic_cast<const T*>(c) != nullptr;
+        }));
+    }
 
     // Timed routines: run at once up to the first wait; they all end when the
     // object is deactivated or destroyed (disabling the component alone does not).
@@ -83,6 +90,8 @@ public:
 private:
     friend class World;
     friend class SceneObject;
+
+    Component* FindSibling(bool (*matches)(const Component*)) const;
 
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;

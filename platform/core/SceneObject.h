@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
+#include "platform/reflect/TypeRegistry.h"
 
 namespace hw {
 
@@ -139,8 +140,12 @@ T* SceneObject::GetComponentInParent() const {
 }
 
 template <class T>
-T* Component::GetComponent() const {
-    return object_ ? object_->GetComponent<T>() : nullptr;
+T* SceneObject::AddComponent() {
+    return static_cast<T*>(AddComponent(TypeRegistry::Get<T>()));
 }
 
 }  // namespace hw
+
+// The registry's template definitions, so AddComponent<T> works wherever this
+// header is included (it comes last: the registry's headers include this one).
+#include "platform/reflect/TypeBuilder.h"

@@ -3,7 +3,18 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/SceneObject.h"
+
 namespace hw {
+
+Component* detail::ComponentOnObject(Object* object, bool (*matches)(const Component*)) {
+    auto* so = dynamic_cast<SceneObject*>(object);
+    if (!so) return nullptr;
+    for (const auto& c : so->components())
+        if (!c->isDestroyed() && matches(c.get())) return c.get();
+    return nullptr;
+}
+
 namespace {
 
 bool Numbers(const Value& v, float* out, size_t n) {

@@ -9,7 +9,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/SceneObject.h"
 #include "platform/reflect/TypeInfo.h"
 
 namespace hw {
@@ -105,6 +104,9 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
 };
 
 namespace detail {
+// The first live component on `object` (a scene object) that `matches`, or null.
+Component* ComponentOnObject(Object* object, bool (*matches)(const Component*));
+
 // Resolves a link to a live object of type T (a scene object or a component).
 template <class T>
 T* ResolveLink(const Value& v, bool& ok) {
@@ -117,10 +119,11 @@ T* ResolveLink(const Value& v, bool& ok) {
     if (!o) return ok = true, nullptr;  // a dead target reads as none, like the handle would
     if constexpr (std::is_base_of_v<Component, T>) {
         // A link to an object stands for that object's component of the field's type.
-        if (auto* so = dynamic_cast<SceneObject*>(o)) {
-            T* c = so->GetComponent<T>();
+        if (!dynamic_cast<Component*>(o)) {
+            Component* c = ComponentOnObject(
+                o, [](const Component* x) { return dynamic_cast<const T*>(x) != nullptr; });
             ok = c != nullptr;
-            return c;
+            return static_cast<T*>(c);
         }
     }
     T* t = dynamic_cast<T*>(o);
@@ -218,3 +221,7 @@ struct FieldTraits<T> {
 };
 
 }  // namespace hw
+
+// Field code handles scene objects everywhere; the class comes after the traits
+// because its own header needs them.
+#include "platform/core/SceneObject.h"

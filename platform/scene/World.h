@@ -178,11 +178,6 @@ T* World::FindObjectOfType(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-T* SceneObject::AddComponent() {
-    return static_cast<T*>(AddComponent(TypeRegistry::Get<T>()));
-}
-
 // The static helpers game code calls, acting on the current world.
 void Destroy(Object* target, float delay = 0);
 template <class T>
