@@ -14,8 +14,10 @@
 // with one warning.
 //
 // Queries see transforms as of the last fixed step or the first query of the
-// frame, whichever is later (a mature engine's default). Moving something and
-// querying in the same frame needs SyncTransforms() first, or autoSyncTransforms.
+// frame, whichever is later; re-reading every transform per query would cost
+// more than the query. Moving something and querying in the same frame needs
+// SyncTransforms() first, or autoSyncTransforms. CharacterController.Move
+// updates its own capsule at once.
 
 #include <cstdint>
 #include <limits>

@@ -35,7 +35,7 @@ CharacterController* MoverOf(const Collider& c) {
 btTransform Offset(Vector3 v) { return btTransform(btQuaternion::getIdentity(), ToBt(v)); }
 
 // Bullet's damping is a fraction lost per second, applied as (1 - d)^dt; ours is
-// linear per step, as a mature engine's drag is.
+// linear per step: velocity loses drag * dt of itself each step.
 float DampingFor(float drag) {
     const float perStep = 1.0f - drag * Time::kFixedDeltaTime;
     if (perStep <= 0) return 1.0f;

@@ -96,6 +96,20 @@ TEST_F(ContactReportTest, TriggersNeedABodyOrMoverOnOneSide) {
     // Leaves, then enters, then stays, each in the order the colliders were made.
     EXPECT_EQ(StepAndTake(), (V{"Zone.Enter(Wheel)", "Wheel.Enter(Zone)", "Cart.Enter(Zone)",
                                 "Zone.Stay(Hero)"}));
+
+    // A trigger on a kinematic body against a plain solid (a placement hologram on a wall).
+    world.UnloadScene();
+    Box("Wall", {20, 1, 0}, {4, 2, 0.2f})->gameObject()->AddComponent<Recorder>();
+    hw::BoxCollider* hologram = Box("Hologram", {20, 1, 3}, {1, 1, 1}, true);
+    Body(hologram, true)->gameObject()->AddComponent<Recorder>();
+    EXPECT_EQ(StepAndTake(), V{});
+    hologram->transform()->SetPosition({20, 1, 0.5f});
+    EXPECT_EQ(StepAndTake(), (V{"Wall.Enter(Hologram)", "Hologram.Enter(Wall)"}));
+    // Placed: the trigger turns solid and its body goes; no more trigger reports.
+    hologram->SetIsTrigger(false);
+    world.Destroy(hologram->GetComponent<hw::Rigidbody>());
+    StepAndTake();
+    EXPECT_EQ(StepAndTake(2), V{});
 }
 
 TEST_F(ContactReportTest, CollisionsReportRelativeSpeedAtAndJustUnderAThreshold) {
