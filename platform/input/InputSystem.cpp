@@ -49,9 +49,11 @@ float KeyTarget(KeyCode plusA, KeyCode plusB, KeyCode minusA, KeyCode minusB) {
 InputSystem::InputSystem() {
     detail::ResetState();
     InputQueue::Clear();
+    if (!GetConsoleInputSink()) SetConsoleInputSink(&console_);
 }
 
 InputSystem::~InputSystem() {
+    if (GetConsoleInputSink() == &console_) SetConsoleInputSink(nullptr);
     detail::ResetState();
     InputQueue::Clear();
 }

@@ -7,8 +7,10 @@
 // rest become Stationary; mouse and axis deltas start again from 0; the due
 // events are applied in order; the keyboard axes ease toward the keys.
 // A touch that begins and ends within one frame reports Began in that frame
-// and Ended in the next, so both are seen.
+// and Ended in the next, so both are seen. While it lives, console and
+// scenario input commands reach it (unless another console sink is installed).
 
+#include "platform/input/ConsoleInput.h"
 #include "platform/scene/EngineSystem.h"
 
 namespace hw {
@@ -26,6 +28,7 @@ public:
     void Apply(const InputEvent& event);
 
 private:
+    ConsoleInput console_;
     void ApplyTouch(const InputEvent& e);
     void MoveMouse(const InputEvent& e);
     void EaseAxes();

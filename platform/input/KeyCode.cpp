@@ -13,13 +13,19 @@ constexpr std::array<std::string_view, kKeyCodeCount> kNames = {
 #undef HW_KEY_NAME
 };
 
+// Letter case and spaces do not matter: "left shift" is LeftShift.
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
+    size_t i = 0, j = 0;
+    while (true) {
+        while (i < a.size() && a[i] == ' ') ++i;
+        while (j < b.size() && b[j] == ' ') ++j;
+        if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
         if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
+            std::tolower(static_cast<unsigned char>(b[j])))
             return false;
-    return true;
+        ++i;
+        ++j;
+    }
 }
 
 struct Alias {

@@ -35,7 +35,7 @@ inline constexpr int kMouseButtonCount = 7;
 
 // The enumerator name; "None" for values out of range.
 std::string_view KeyCodeName(KeyCode key);
-// Exact enumerator names, any letter case, plus a few console spellings
+// Enumerator names, any letter case, spaces ignored, plus a few console spellings
 // ("Enter", "Esc", "Shift", "Ctrl", "Alt", "Up", "0".."9"). Empty when unknown.
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 // Mouse0..Mouse6 for buttons 0..6; None otherwise.

@@ -152,6 +152,7 @@ bool Image::IsFilledAt(Vector2 p) const {
 void Image::Populate(UIDrawList& out) const {
     UIDrawCommand cmd = BaseCommand(UIDrawCommand::Kind::Image);
     cmd.sprite = sprite.shared();
+    cmd.sliced = type == ImageType::Sliced;
     Transform* t = transform();
     auto toScreen = [t](Vector2 v) {
         Vector3 w = t->TransformPoint({v.x, v.y, 0});

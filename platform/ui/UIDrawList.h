@@ -30,6 +30,8 @@ struct UIDrawCommand {
     std::vector<Vector2> polygon;
     Color color;
     std::shared_ptr<const Sprite> sprite;
+    // Draw the sprite nine-sliced by its border instead of stretched.
+    bool sliced = false;
     // Texts: the lines to draw, already wrapped and cut to the rect.
     std::vector<std::string> lines;
     int fontSize = 14;

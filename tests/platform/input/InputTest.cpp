@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/console/ConsoleHooks.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
@@ -33,6 +34,7 @@ TEST(KeyCodeNames, RoundTripAndConsoleSpellings) {
         {"Alpha7", KeyCode::Alpha7, "Alpha7"}, {"7", KeyCode::Alpha7, "Alpha7"},
         {"Enter", KeyCode::Return, "Return"}, {"Shift", KeyCode::LeftShift, "LeftShift"},
         {"mouse0", KeyCode::Mouse0, "Mouse0"}, {"Space", KeyCode::Space, "Space"},
+        {"Left Shift", KeyCode::LeftShift, "LeftShift"},
     };
     for (const Case& c : cases) {
         auto key = hw::KeyCodeFromName(c.name);
@@ -42,6 +44,7 @@ TEST(KeyCodeNames, RoundTripAndConsoleSpellings) {
     }
     EXPECT_FALSE(hw::KeyCodeFromName("Ee").has_value());
     EXPECT_FALSE(hw::KeyCodeFromName("").has_value());
+    EXPECT_FALSE(hw::KeyCodeFromName("   ").has_value());
     EXPECT_EQ(hw::KeyCodeName(static_cast<KeyCode>(9999)), "None");
 }
 
@@ -223,6 +226,24 @@ TEST_F(InputTest, UnknownAxisLogsOnceAndReadsZero) {
     Input::SetVirtualAxis("Throttle", 0.5f);
     EXPECT_EQ(Input::GetAxis("Throttle"), 0.5f);
     EXPECT_EQ(log.Count(hw::LogLevel::Error), 1u);
+}
+
+TEST_F(InputTest, ConsoleCommandsArriveAsScriptedInput) {
+    hw::ConsoleInputSink* sink = hw::GetConsoleInputSink();
+    ASSERT_NE(sink, nullptr) << "the input system connects the console";
+    sink->KeyDown("Left Shift");
+    sink->MouseMove(20, 0);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftShift));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 2.0f);
+    sink->Click(1);
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    sink->Tap(5, 6);
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 1);
 }
 
 TEST_F(InputTest, TypedTextLastsOneFrame) {
