@@ -14,5 +14,8 @@
 #include "platform/reflect/MethodCall.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/routine/Routine.h"
+#include "platform/loader/DataAsset.h"
+#include "platform/loader/Template.h"
 #include "platform/scene/World.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/time/Time.h"

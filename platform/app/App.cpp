@@ -1,5 +1,7 @@
 #include "platform/app/App.h"
 
+#include "platform/PlatformTypes.h"
+
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -71,6 +73,8 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
     std::string assets = options.assets.empty() ? FindAssetRoot() : options.assets;
     if (assets.empty()) return Fail(2, "cannot find the asset folder; name it with --assets DIR");
     AssetDatabase::SetRoot(assets);
+    if (std::string generated = FindGeneratedAssetRoot(); !generated.empty())
+        AssetDatabase::AddFallbackRoot(generated);
     if (options.seed) Random::InitState(*options.seed);
     if (!options.saveDir.empty()) {
         if (!DataPaths::EnsureDir(options.saveDir))
@@ -88,12 +92,12 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
     }
 
     Application::SetHeadless(true);
-    RegisterLoaderTypes();
+    RegisterPlatformTypes();
     if (registerGameTypes) registerGameTypes();
     PrefsSession prefs;
     World world;
     world.SetHeadless(true);
-    SceneSystem& scenes = world.AddSystem<SceneSystem>(world);
+    SceneSystem& scenes = AddEngineSystems(world);
     if (!LoadFirstScene(scenes, options.scene))
         return Fail(1, "the scene '" + options.scene + "' did not load (see the log)");
 

@@ -22,3 +22,16 @@ std::string FindAssetRoot() {
 }
 
 }  // namespace hw
+
+namespace hw {
+
+std::string FindGeneratedAssetRoot() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    fs::path generated = exe.parent_path() / "generated" / "assets";
+    return fs::is_directory(generated, ec) ? generated.string() : std::string();
+}
+
+}  // namespace hw

@@ -9,4 +9,8 @@ namespace hw {
 // to ./assets. Empty when neither exists.
 std::string FindAssetRoot();
 
+// The sounds and textures the build generates, beside the binary
+// (build/<preset>/generated/assets). Empty when they are not there.
+std::string FindGeneratedAssetRoot();
+
 }  // namespace hw
