@@ -1,5 +1,7 @@
 #include "platform/scenes/SceneSystem.h"
 
+#include "platform/render/RenderSettings.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -99,6 +101,8 @@ void SceneSystem::Switch(const Target& target, std::shared_ptr<const ScenePlan> 
     if (!plan->settings().name.empty() && t.buildIndex < 0) t.name = plan->settings().name;
     world_.RequestSceneSwitch(t.name, [this, t, plan, op](World& w) {
         LoadReport report;
+        // Before the objects wake, so their Awake and Start see the scene's light and fog.
+        RenderSettings::Apply(plan->settings());
         if (!plan->Build(w, report)) {
             report.LogAll();
             Debug::LogError("Scene '" + t.name + "' could not be built; the world is left empty");
