@@ -1,0 +1,13 @@
+#include "platform/gl/CameraTexture.h"
+
+#include "platform/reflect/TypeBuilder.h"
+
+namespace hw {
+
+void CameraTexture::Bind(TypeBuilder<CameraTexture>& b) {
+    b.Field("sprite", &CameraTexture::sprite);
+    b.Field("width", &CameraTexture::width);
+    b.Field("height", &CameraTexture::height);
+}
+
+}  // namespace hw

@@ -1,0 +1,286 @@
+#include "platform/gl/GlRenderSystem.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+
+#include "platform/core/SceneObject.h"
+#include "platform/gl/CameraTexture.h"
+#include "platform/gl/PngFile.h"
+#include "platform/gl/detail/BillboardPass.h"
+#include "platform/gl/detail/FontAtlas.h"
+#include "platform/gl/detail/GlMeshCache.h"
+#include "platform/gl/detail/GlTarget.h"
+#include "platform/gl/detail/GlTextureCache.h"
+#include "platform/gl/detail/Lighting.h"
+#include "platform/gl/detail/MeshPass.h"
+#include "platform/gl/detail/OutlinePass.h"
+#include "platform/gl/detail/SkyPass.h"
+#include "platform/gl/detail/UiPass.h"
+#include "platform/log/Debug.h"
+#include "platform/render/Camera.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/scenes/SceneSystem.h"
+#include "platform/ui/GUI.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+
+namespace hw {
+
+namespace {
+
+struct Viewport {
+    int x = 0, y = 0, w = 1, h = 1;
+};
+
+Viewport ViewportOf(const Camera& cam, int width, int height) {
+    float x0 = std::clamp(cam.rect.x, 0.0f, 1.0f), y0 = std::clamp(cam.rect.y, 0.0f, 1.0f);
+    float x1 = std::clamp(cam.rect.x + cam.rect.width, 0.0f, 1.0f);
+    float y1 = std::clamp(cam.rect.y + cam.rect.height, 0.0f, 1.0f);
+    Viewport v;
+    v.x = static_cast<int>(std::lround(x0 * static_cast<float>(width)));
+    v.y = static_cast<int>(std::lround(y0 * static_cast<float>(height)));
+    v.w = std::max(1, static_cast<int>(std::lround(x1 * static_cast<float>(width))) - v.x);
+    v.h = std::max(1, static_cast<int>(std::lround(y1 * static_cast<float>(height))) - v.y);
+    return v;
+}
+
+}  // namespace
+
+struct GlRenderSystem::Impl {
+    RendererOptions options;
+    bool ok = false;
+    gl::GlMeshCache meshes;
+    gl::GlTextureCache textures;
+    gl::FontAtlas font;
+    gl::GlResources res{meshes, textures, font};
+    gl::MeshPass meshPass;
+    gl::BillboardPass billboards;
+    gl::OutlinePass outlines;
+    gl::SkyPass sky;
+    gl::UiPass ui;
+    gl::ShadowMap shadow;
+    gl::GlTarget scene;
+    gl::GlTarget final;
+    std::map<ObjectId, std::unique_ptr<gl::GlTarget>> cameraTargets;
+    std::vector<gl::MeshItem> items;
+    std::vector<const gl::MeshItem*> opaque, transparent;
+    double lastSeconds = 0;
+    bool finish = false;
+    long frame = 0;
+    int drawItems = 0;
+    bool drewFrame = false;
+
+    void RenderCamera(const Camera& cam, const gl::GlTarget& target, Viewport vp, bool shadows);
+    void Frame();
+};
+
+void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& target, Viewport vp,
+                                        bool shadows) {
+    gl::ViewContext view;
+    gl::SetUpView(cam, vp.w, vp.h, view);
+    gl::ShadowMap::GatherLights(view);
+
+    opaque.clear();
+    transparent.clear();
+    for (gl::MeshItem& item : items) {
+        if (!cam.DrawsLayer(item.layer)) continue;
+        item.depth = glm::dot(glm::vec3(item.model[3]) - view.position, view.forward);
+        (item.transparent ? transparent : opaque).push_back(&item);
+    }
+    if (!shadows) view.lights.shadowLight = -1;
+    shadow.Render(view, meshPass, items);
+
+    target.Bind();
+    glViewport(vp.x, vp.y, vp.w, vp.h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vp.x, vp.y, vp.w, vp.h);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearDepth(1.0);
+    glClearStencil(0);
+    Color bg = cam.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    switch (cam.clearFlags) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            glClear(GL_STENCIL_BUFFER_BIT);
+            break;
+    }
+    if (cam.clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox())
+        sky.Draw(view, *RenderSettings::skybox(), res);
+
+    meshPass.Draw(view, res, opaque, false);
+    meshPass.Draw(view, res, transparent, true);
+    billboards.Collect(view, res);
+    billboards.Draw(view);
+    outlines.Draw(view, res);
+    drawItems += static_cast<int>(opaque.size() + transparent.size() + billboards.itemCount());
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderSystem::Impl::Frame() {
+    World* world = World::Current();
+    const int sw = Screen::width(), sh = Screen::height();
+    const QualityLevel& q = QualitySettings::current();
+    const float scale = std::clamp(q.renderScale, 0.25f, 2.0f);
+    const int rw = std::max(1, static_cast<int>(std::lround(static_cast<float>(sw) * scale)));
+    const int rh = std::max(1, static_cast<int>(std::lround(static_cast<float>(sh) * scale)));
+    if (!scene.Ensure(rw, rh, q.antiAliasing) && !scene.Ensure(rw, rh, 0)) return;
+    if (!final.Ensure(sw, sh, 0)) return;
+    drawItems = 0;
+
+    items.clear();
+    if (world) gl::MeshPass::Collect(res, items);
+    std::vector<Camera*> cameras = world ? Camera::allCameras() : std::vector<Camera*>{};
+
+    // Cameras that draw into textures go first, so the others show their pictures.
+    textures.ClearStandIns();
+    std::map<ObjectId, std::unique_ptr<gl::GlTarget>> keep;
+    for (Camera* cam : cameras) {
+        auto* ct = cam->GetComponent<CameraTexture>();
+        if (!ct || !ct->enabled() || !ct->sprite || !ct->sprite->texture()) continue;
+        auto& target = cameraTargets[ct->GetInstanceID()];
+        if (!target) target = std::make_unique<gl::GlTarget>();
+        if (!target->Ensure(std::clamp(ct->width, 1, 4096), std::clamp(ct->height, 1, 4096), 0)) continue;
+        RenderCamera(*cam, *target, ViewportOf(*cam, target->width(), target->height()), false);
+        textures.SetStandIn(ct->sprite->texture(), target->texture());
+        keep[ct->GetInstanceID()] = std::move(target);
+    }
+    cameraTargets = std::move(keep);
+
+    scene.Bind();
+    glViewport(0, 0, rw, rh);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    for (Camera* cam : cameras) {
+        auto* ct = cam->GetComponent<CameraTexture>();
+        if (ct && ct->enabled() && ct->sprite && ct->sprite->texture()) continue;
+        RenderCamera(*cam, scene, ViewportOf(*cam, rw, rh), true);
+    }
+    scene.Resolve();
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.readFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final.drawFramebuffer());
+    glBlitFramebuffer(0, 0, rw, rh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT,
+                      rw == sw && rh == sh ? GL_NEAREST : GL_LINEAR);
+
+    final.Bind();
+    glViewport(0, 0, sw, sh);
+    UIDrawList list;
+    if (world)
+        if (UISystem* uiSystem = world->GetSystem<UISystem>()) list = uiSystem->BuildDrawList();
+    ui.Draw(list, GUI::Commands(), res, sw, sh);
+
+    if (options.present) {
+        int pw = options.presentWidth > 0 ? options.presentWidth : sw;
+        int ph = options.presentHeight > 0 ? options.presentHeight : sh;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, final.drawFramebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glViewport(0, 0, pw, ph);
+        glBlitFramebuffer(0, 0, sw, sh, 0, 0, pw, ph, GL_COLOR_BUFFER_BIT,
+                          pw == sw && ph == sh ? GL_NEAREST : GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    drewFrame = true;
+
+    if (++frame % 300 == 0) {
+        meshes.Collect();
+        textures.Collect();
+    }
+}
+
+GlRenderSystem::GlRenderSystem(RendererOptions options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+    std::string error;
+    bool built = impl_->meshPass.Build(error) && impl_->billboards.Build(error) &&
+                 impl_->outlines.Build(error) && impl_->sky.Build(error) && impl_->ui.Build(error);
+    if (built && !impl_->shadow.Build()) Debug::LogWarning("The shadow map was refused by the driver; no shadows");
+    if (!built) {
+        Debug::LogError("The renderer's GPU programs did not build, nothing will be drawn: " + error);
+        return;
+    }
+    impl_->ok = true;
+    SetFontPath(impl_->options.fontPath);
+}
+
+GlRenderSystem::~GlRenderSystem() { Text::SetMeasure({}); }
+
+bool GlRenderSystem::ok() const { return impl_->ok; }
+
+void GlRenderSystem::Render() {
+    if (!impl_->ok) return;
+    auto start = std::chrono::steady_clock::now();
+    impl_->Frame();
+    if (impl_->finish) glFinish();
+    impl_->lastSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void GlRenderSystem::SceneLoaded() {
+    if (SceneSystem* scenes = SceneManager::System()) RenderSettings::Apply(scenes->activeSettings());
+}
+
+bool GlRenderSystem::SetFontPath(const std::string& path) {
+    const std::string p = path.empty() ? gl::FontAtlas::kDefaultPath : path;
+    if (!impl_->font.Load(p)) {
+        if (!impl_->font.loaded() && !path.empty() && impl_->font.Load(gl::FontAtlas::kDefaultPath))
+            Debug::LogWarning("Using the default font instead of '" + path + "'");
+        if (!impl_->font.loaded()) return false;
+    }
+    gl::FontAtlas* font = &impl_->font;
+    Text::SetMeasure([font](std::string_view text, int size, FontStyle style) {
+        int s = style == FontStyle::Bold ? 1 : style == FontStyle::Italic ? 2 : style == FontStyle::BoldAndItalic ? 3 : 0;
+        return font->Measure(text, static_cast<float>(size), s);
+    });
+    return true;
+}
+
+bool GlRenderSystem::ReadFrame(int& width, int& height, std::vector<std::uint8_t>& rgba) const {
+    if (!impl_->ok || !impl_->drewFrame) return false;
+    width = impl_->final.width();
+    height = impl_->final.height();
+    rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->final.drawFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // The picture is opaque whatever blending left in alpha.
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+bool GlRenderSystem::Capture(const std::string& file, std::string& error) const {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    if (!ReadFrame(w, h, rgba)) {
+        error = "no frame has been drawn yet";
+        return false;
+    }
+    return WritePng(file, w, h, rgba, error);
+}
+
+void GlRenderSystem::SetPresentSize(int width, int height) {
+    impl_->options.presentWidth = width;
+    impl_->options.presentHeight = height;
+}
+
+double GlRenderSystem::lastRenderSeconds() const { return impl_->lastSeconds; }
+void GlRenderSystem::SetFinishEachFrame(bool finish) { impl_->finish = finish; }
+int GlRenderSystem::lastDrawItems() const { return impl_->drawItems; }
+
+}  // namespace hw

@@ -1,0 +1,72 @@
+#pragma once
+// The renderer: draws the current world's rendering model with OpenGL 3.3
+// in its Render step (9), into an offscreen picture the size of hw::Screen
+// times the quality level's render scale, multisampled by its anti-aliasing,
+// then scales that to the screen, draws the UI canvases and the immediate
+// GUI pass over it at full resolution, and copies it to the window.
+//
+// Per frame: cameras with a CameraTexture first (into their textures), then
+// the others, lowest depth first, each into its viewport rect: clear (sky,
+// colour, depth or nothing), sky, opaque meshes (with the sun's shadow map),
+// see-through meshes, sprites, lines and particles back to front, outlines.
+//
+// Needs a current OpenGL 3.3 core context for its whole life (make it after
+// the window, destroy it before). If the GPU programs fail to build, it logs
+// why once and draws nothing; the game runs on.
+//
+//   world.AddSystem<hw::GlRenderSystem>(options);   // after the UI system
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/EngineSystem.h"
+
+namespace hw {
+
+struct RendererOptions {
+    // A font file for UI text; empty: DejaVu Sans from the system's fonts.
+    std::string fontPath;
+    // Copy each frame to the default framebuffer (the window) at this size;
+    // 0 x 0: the size of hw::Screen.
+    int presentWidth = 0;
+    int presentHeight = 0;
+    bool present = true;
+};
+
+class GlRenderSystem : public EngineSystem {
+public:
+    explicit GlRenderSystem(RendererOptions options = {});
+    ~GlRenderSystem() override;
+    GlRenderSystem(const GlRenderSystem&) = delete;
+    GlRenderSystem& operator=(const GlRenderSystem&) = delete;
+
+    bool ok() const;
+    void Render() override;
+    // Takes the new scene's ambient light, fog and sky into RenderSettings.
+    void SceneLoaded() override;
+
+    // The last frame drawn (without the developer overlay): RGBA, rows bottom-up.
+    bool ReadFrame(int& width, int& height, std::vector<std::uint8_t>& rgba) const;
+    // Writes the last frame as a PNG; false (with `error`) when it cannot.
+    bool Capture(const std::string& file, std::string& error) const;
+
+    // Where the window's picture goes, in drawable pixels.
+    void SetPresentSize(int width, int height);
+    // Changes the UI font; false (and the old font stays) when it cannot be read.
+    bool SetFontPath(const std::string& path);
+
+    // Seconds the last Render took on the CPU; with finishEachFrame the GPU's
+    // work is waited for too (benchmarks).
+    double lastRenderSeconds() const;
+    void SetFinishEachFrame(bool finish);
+    // Draw calls of the last frame's scene passes.
+    int lastDrawItems() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace hw

@@ -1,0 +1,256 @@
+#include "platform/gl/detail/GlShaders.h"
+
+namespace hw::gl::shaders {
+
+#define HW_FOG_GLSL                                                            \
+    "uniform int uFogMode;\n"                                                  \
+    "uniform vec3 uFogColor;\n"                                                \
+    "uniform vec3 uFogParams;\n" /* density, start, end */                     \
+    "vec3 applyFog(vec3 c, float dist) {\n"                                    \
+    "  if (uFogMode == 0) return c;\n"                                         \
+    "  float f;\n"                                                             \
+    "  if (uFogMode == 1) f = clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);\n" \
+    "  else if (uFogMode == 2) f = exp(-uFogParams.x * dist);\n"               \
+    "  else { float d = uFogParams.x * dist; f = exp(-d * d); }\n"             \
+    "  return mix(uFogColor, c, f);\n"                                         \
+    "}\n"
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec4 uTexST;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vShadow;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = uNormalMat * aNormal;
+  vUV = aUV * uTexST.xy + uTexST.zw;
+  vShadow = uShadowMatrix * w;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kMeshFragment = "#version 330 core\n" HW_FOG_GLSL R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vShadow;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];    // xyz: direction of travel (w 0) or position (w 1 point, 2 spot)
+uniform vec4 uLightColor[8];  // rgb x intensity, a: range
+uniform vec4 uLightSpot[8];   // xyz: spot direction, w: cos of the half angle
+uniform vec3 uEmission;
+uniform vec3 uSpecular;
+uniform float uShininess;
+uniform vec3 uCamPos;
+uniform vec4 uOverlay;
+uniform float uCutoff;
+uniform int uShadowLight;     // index of the light the shadow map belongs to, -1 none
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+out vec4 frag;
+
+float shadowAt(vec3 n, vec3 l) {
+  vec3 p = vShadow.xyz / vShadow.w;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float bias = max(0.0025 * (1.0 - dot(n, l)), 0.0008);
+  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+  float lit = 0.0;
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y)
+      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
+  return mix(1.0, lit / 9.0, uShadowStrength);
+}
+
+void main() {
+  vec4 albedo = uColor * texture(uTex, vUV);
+  if (albedo.a < uCutoff) discard;
+  vec3 c = albedo.rgb;
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = normalize(uCamPos - vWorld);
+    vec3 diffuse = uAmbient;
+    vec3 spec = vec3(0.0);
+    for (int i = 0; i < uLightCount; ++i) {
+      vec3 l;
+      float att = 1.0;
+      if (uLightPos[i].w == 0.0) {
+        l = -normalize(uLightPos[i].xyz);
+      } else {
+        vec3 d = uLightPos[i].xyz - vWorld;
+        float dist = length(d);
+        l = d / max(dist, 1e-4);
+        float t = dist / max(uLightColor[i].a, 1e-4);
+        att = clamp(1.0 - t * t, 0.0, 1.0);
+        att = att * att / (1.0 + 4.0 * t * t);
+        if (uLightPos[i].w == 2.0) {
+          float cd = dot(-l, normalize(uLightSpot[i].xyz));
+          float outer = uLightSpot[i].w;
+          att *= smoothstep(outer, mix(outer, 1.0, 0.25), cd);
+        }
+      }
+      float ndl = max(dot(n, l), 0.0);
+      if (i == uShadowLight && ndl > 0.0) att *= shadowAt(n, l);
+      diffuse += uLightColor[i].rgb * ndl * att;
+      if (ndl > 0.0) {
+        vec3 h = normalize(l + v);
+        spec += uLightColor[i].rgb * pow(max(dot(n, h), 0.0), uShininess) * att;
+      }
+    }
+    c = albedo.rgb * diffuse + spec * uSpecular + uEmission;
+  }
+  c = mix(c, uOverlay.rgb, uOverlay.a);
+  c = applyFog(c, length(vWorld - uCamPos));
+  frag = vec4(c, albedo.a);
+}
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 3) in vec3 aSmooth;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec2 uViewport;
+uniform float uWidth;   // pixels
+void main() {
+  vec4 clip = uViewProj * (uModel * vec4(aPos, 1.0));
+  vec4 dir = uViewProj * vec4(normalize(uNormalMat * aSmooth), 0.0);
+  vec2 d = dir.xy;
+  if (dot(d, d) > 1e-10) clip.xy += normalize(d) * (2.0 * uWidth / uViewport) * clip.w;
+  gl_Position = clip;
+}
+)";
+
+const char* const kFlatFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 frag;
+void main() { frag = uColor; }
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;   // of the view's rotation only
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform float uExposure;
+uniform float uRotation;     // radians about +Y
+uniform int uHasTex;
+uniform sampler2D uTex;
+uniform vec3 uTint;
+uniform vec3 uSunDir;        // toward the sun
+uniform vec3 uSunColor;
+uniform float uSunSize;
+out vec4 frag;
+const float PI = 3.14159265;
+void main() {
+  vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(p.xyz / p.w);
+  vec3 worldDir = dir;
+  float s = sin(-uRotation), c = cos(-uRotation);
+  dir = vec3(c * dir.x + s * dir.z, dir.y, -s * dir.x + c * dir.z);
+  vec3 col;
+  if (uHasTex == 1) {
+    float u = atan(dir.x, dir.z) / (2.0 * PI) + 0.5;
+    float v = asin(clamp(dir.y, -1.0, 1.0)) / PI + 0.5;
+    col = texture(uTex, vec2(u, v)).rgb * uTint * 2.0;
+  } else {
+    float y = dir.y;
+    if (y >= 0.0) col = mix(uHorizon, uTop, pow(y, 0.5));
+    else col = mix(uHorizon, uGround, clamp(pow(-y, 0.35), 0.0, 1.0));
+    if (uSunSize > 0.0) {
+      float d = dot(worldDir, normalize(uSunDir));
+      float r = uSunSize * 0.5;
+      col += uSunColor * smoothstep(cos(r * 1.6), cos(r), d);
+    }
+  }
+  frag = vec4(col * uExposure, 1.0);
+}
+)";
+
+const char* const kBillboardVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUV;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+  vUV = aUV;
+  vColor = aColor;
+  vWorld = aPos;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kBillboardFragment = "#version 330 core\n" HW_FOG_GLSL R"(
+in vec2 vUV;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D uTex;
+uniform vec3 uCamPos;
+out vec4 frag;
+void main() {
+  vec4 c = vColor * texture(uTex, vUV);
+  if (c.a <= 0.002) discard;
+  frag = vec4(applyFog(c.rgb, length(vWorld - uCamPos)), c.a);
+}
+)";
+
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vUV = aUV;
+  vColor = aColor;
+  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform int uAlphaOnly;   // glyphs: the texture's red channel is coverage
+out vec4 frag;
+void main() {
+  vec4 t = texture(uTex, vUV);
+  frag = uAlphaOnly == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+}
+)";
+
+#undef HW_FOG_GLSL
+
+}  // namespace hw::gl::shaders

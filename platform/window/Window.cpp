@@ -1,0 +1,200 @@
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/input/Cursor.h"
+#include "platform/log/Debug.h"
+#include "platform/render/Screen.h"
+#include "platform/window/SdlInput.h"
+
+namespace hw {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool ownsSdl = false;
+    bool fullscreen = false;
+    int drawableW = 0, drawableH = 0;
+    SdlInput input;
+    RawEventHook hook;
+    std::function<void()> overlayToggle;
+    CursorLockMode appliedLock = CursorLockMode::None;
+    bool appliedVisible = true;
+    Uint64 lastTick = 0;
+
+    void RefreshSizes() {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GL_GetDrawableSize(window, &drawableW, &drawableH);
+        input.SetSizes(ww, wh, drawableW, drawableH);
+        Screen::SetSize(drawableW, drawableH);
+        float ddpi = 0;
+        int display = SDL_GetWindowDisplayIndex(window);
+        if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+            Screen::SetDpi(ddpi * (ww > 0 ? static_cast<float>(drawableW) / static_cast<float>(ww) : 1));
+    }
+
+    void ApplyCursor() {
+        CursorLockMode lock = Cursor::lockState();
+        bool visible = Cursor::visible();
+        if (lock != appliedLock) {
+            SDL_SetRelativeMouseMode(lock == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+            SDL_SetWindowGrab(window, lock != CursorLockMode::None ? SDL_TRUE : SDL_FALSE);
+            appliedLock = lock;
+        }
+        if (visible != appliedVisible) {
+            SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+            appliedVisible = visible;
+        }
+    }
+};
+
+Window::Window() : impl_(std::make_unique<Impl>()) {}
+Window::~Window() { Close(); }
+
+bool Window::Open(const WindowOptions& options, std::string& error, bool* noDisplay) {
+    if (noDisplay) *noDisplay = false;
+    if (impl_->window) return true;
+    // Follow the system's DPI rather than letting it scale a low-resolution picture.
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0 &&
+            SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = std::string("no display (") + SDL_GetError() + ")";
+            if (noDisplay) *noDisplay = true;
+            return false;
+        }
+        impl_->ownsSdl = true;
+    }
+    // SDL falls back to its offscreen driver when there is no display; that is
+    // only wanted when asked for.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") == 0 && !(asked && std::strcmp(asked, "offscreen") == 0)) {
+        error = "no display found (DISPLAY and WAYLAND_DISPLAY are unset)";
+        if (noDisplay) *noDisplay = true;
+        Close();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int w = options.width > 0 ? options.width : 1280;
+    int h = options.height > 0 ? options.height : 720;
+    impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!impl_->window) {
+        error = std::string("the window could not be made (") + SDL_GetError() + ")";
+        Close();
+        return false;
+    }
+    impl_->context = SDL_GL_CreateContext(impl_->window);
+    if (!impl_->context) {
+        error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
+        Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(impl_->window, impl_->context);
+    if (epoxy_gl_version() < 33) {
+        error = "the OpenGL driver offers less than version 3.3";
+        Close();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    impl_->fullscreen = options.fullscreen;
+    impl_->RefreshSizes();
+    impl_->appliedLock = CursorLockMode::None;
+    impl_->appliedVisible = true;
+    impl_->ApplyCursor();
+    impl_->lastTick = SDL_GetPerformanceCounter();
+    SDL_StartTextInput();
+    Debug::Log(std::string("Window open: ") + std::to_string(impl_->drawableW) + "x" +
+               std::to_string(impl_->drawableH) + " pixels, " +
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return true;
+}
+
+void Window::Close() {
+    if (!impl_) return;
+    impl_->input.Shutdown();
+    if (impl_->context) SDL_GL_DeleteContext(impl_->context);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    impl_->context = nullptr;
+    impl_->window = nullptr;
+    if (impl_->ownsSdl) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+        impl_->ownsSdl = false;
+    }
+}
+
+bool Window::isOpen() const { return impl_->window != nullptr; }
+
+bool Window::PollEvents() {
+    if (!impl_->window) return false;
+    bool keepGoing = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) keepGoing = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) keepGoing = false;
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                                          e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+            impl_->RefreshSizes();
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            SDL_Scancode sc = e.key.keysym.scancode;
+            bool altEnter = (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) &&
+                            (e.key.keysym.mod & KMOD_ALT);
+            if (sc == SDL_SCANCODE_F11 || altEnter) {
+                SetFullscreen(!impl_->fullscreen);
+                if (altEnter) continue;  // not an Enter press for the game
+            }
+            if (sc == SDL_SCANCODE_F1 && impl_->overlayToggle) impl_->overlayToggle();
+        }
+        if (impl_->hook && impl_->hook(&e)) continue;
+        impl_->input.Handle(e);
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(static_cast<double>(now - impl_->lastTick) /
+                                  static_cast<double>(SDL_GetPerformanceFrequency()));
+    impl_->lastTick = now;
+    impl_->input.Tick(dt > 0.25f ? 0.25f : dt);
+    impl_->ApplyCursor();
+    return keepGoing;
+}
+
+void Window::SwapBuffers() {
+    if (impl_->window) SDL_GL_SwapWindow(impl_->window);
+}
+
+int Window::drawableWidth() const { return impl_->drawableW; }
+int Window::drawableHeight() const { return impl_->drawableH; }
+bool Window::fullscreen() const { return impl_->fullscreen; }
+
+void Window::SetFullscreen(bool on) {
+    if (!impl_->window) return;
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Debug::LogWarning(std::string("Fullscreen could not be changed: ") + SDL_GetError());
+        return;
+    }
+    impl_->fullscreen = on;
+    impl_->RefreshSizes();
+}
+
+void Window::SetRawEventHook(RawEventHook hook) { impl_->hook = std::move(hook); }
+void Window::SetOverlayToggle(std::function<void()> toggle) { impl_->overlayToggle = std::move(toggle); }
+void* Window::nativeWindow() const { return impl_->window; }
+void* Window::glContext() const { return impl_->context; }
+
+}  // namespace hw

@@ -1,0 +1,178 @@
+#include "platform/window/WindowedLoop.h"
+
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/console/ConsoleHooks.h"
+#include "platform/device/Application.h"
+#include "platform/gl/GlRenderSystem.h"
+#include "platform/log/Debug.h"
+#include "platform/overlay/DevOverlay.h"
+#include "platform/scene/World.h"
+#include "platform/sound/SoundOutput.h"
+#include "platform/time/Time.h"
+#include "platform/window/SystemRelay.h"
+#include "platform/window/Window.h"
+
+namespace hw {
+
+namespace {
+
+class RendererScreenshotter : public ConsoleScreenshotter {
+public:
+    explicit RendererScreenshotter(const GlRenderSystem& r) : renderer_(r) {}
+    bool Capture(const std::string& file, std::string& error) override {
+        return renderer_.Capture(file, error);
+    }
+
+private:
+    const GlRenderSystem& renderer_;
+};
+
+}  // namespace
+
+struct WindowedLoop::Impl {
+    explicit Impl(World& w) : world(w) {}
+    World& world;
+    WindowOptions options;
+    std::unique_ptr<Window> window;
+    std::shared_ptr<GlRenderSystem> renderer;
+    std::shared_ptr<SoundOutput> sound;
+    std::unique_ptr<DevOverlay> overlay;
+    std::unique_ptr<RendererScreenshotter> screenshotter;
+    std::chrono::steady_clock::time_point last;
+    bool started = false;
+    bool wasHeadless = true;
+};
+
+WindowedLoop::WindowedLoop(World& world) : impl_(std::make_unique<Impl>(world)) {}
+WindowedLoop::~WindowedLoop() { Close(); }
+
+bool WindowedLoop::Open(const WindowOptions& options, std::string& error, bool* noDisplay) {
+    Close();
+    impl_->options = options;
+    impl_->window = std::make_unique<Window>();
+    if (!impl_->window->Open(options, error, noDisplay)) {
+        impl_->window.reset();
+        return false;
+    }
+    RendererOptions ro;
+    ro.fontPath = options.fontPath;
+    impl_->renderer = std::make_shared<GlRenderSystem>(ro);
+    impl_->renderer->SetPresentSize(impl_->window->drawableWidth(), impl_->window->drawableHeight());
+    impl_->world.AddSystem<SystemRelay>(std::weak_ptr<EngineSystem>(impl_->renderer));
+    impl_->sound = std::make_shared<SoundOutput>(options.mute ? SoundDevice::Null : SoundDevice::Auto);
+    impl_->world.AddSystem<SystemRelay>(std::weak_ptr<EngineSystem>(impl_->sound));
+
+    impl_->overlay = std::make_unique<DevOverlay>(impl_->world, impl_->window->nativeWindow(),
+                                                  impl_->window->glContext());
+    DevOverlay* overlay = impl_->overlay.get();
+    impl_->window->SetOverlayToggle([overlay] { overlay->Toggle(); });
+    impl_->window->SetRawEventHook([overlay](const void* e) { return overlay->HandleEvent(e); });
+
+    impl_->screenshotter = std::make_unique<RendererScreenshotter>(*impl_->renderer);
+    SetConsoleScreenshotter(impl_->screenshotter.get());
+    impl_->wasHeadless = impl_->world.headless();
+    impl_->world.SetHeadless(false);
+    impl_->started = false;
+    return true;
+}
+
+void WindowedLoop::Close() {
+    if (!impl_->window) return;
+    if (GetConsoleScreenshotter() == impl_->screenshotter.get()) SetConsoleScreenshotter(nullptr);
+    impl_->screenshotter.reset();
+    impl_->world.SetHeadless(impl_->wasHeadless);
+    // Before the GL context goes: everything that holds GL objects.
+    impl_->overlay.reset();
+    impl_->renderer.reset();
+    impl_->sound.reset();
+    impl_->window.reset();
+}
+
+bool WindowedLoop::Frame(double realDelta) {
+    if (!impl_->window) return false;
+    auto now = std::chrono::steady_clock::now();
+    if (realDelta < 0) {
+        realDelta = impl_->started ? std::chrono::duration<double>(now - impl_->last).count() : 1.0 / 60.0;
+    }
+    impl_->started = true;
+    impl_->last = now;
+    bool open = impl_->window->PollEvents();
+    impl_->renderer->SetPresentSize(impl_->window->drawableWidth(), impl_->window->drawableHeight());
+    impl_->world.Step(realDelta);
+    impl_->overlay->RecordFrame(realDelta, impl_->renderer->lastRenderSeconds());
+    impl_->overlay->Draw();
+    impl_->window->SwapBuffers();
+    return open;
+}
+
+int WindowedLoop::Run(const std::function<void()>& perFrame) {
+    if (!impl_->window) return 1;
+    const WindowOptions& o = impl_->options;
+    bool shotPending = !o.screenshotFile.empty();
+    long frames = 0;
+    auto start = std::chrono::steady_clock::now();
+    auto frameStart = start;
+    while (true) {
+        if (!Frame()) break;
+        if (perFrame) perFrame();
+        ++frames;
+        double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (shotPending && elapsed >= o.screenshotAt) {
+            shotPending = false;
+            std::string error;
+            if (!Capture(o.screenshotFile, error)) {
+                Debug::LogError("Screenshot " + o.screenshotFile + " failed: " + error);
+                if (o.quitAfterScreenshot) return 1;
+            } else {
+                Debug::Log("Screenshot written to " + o.screenshotFile);
+            }
+            if (o.quitAfterScreenshot) break;
+        }
+        if (Application::IsQuitRequested()) break;
+        if (o.maxFrames >= 0 && frames >= o.maxFrames) break;
+        int fps = Application::targetFrameRate();
+        if (fps > 0) {
+            auto due = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(1.0 / fps));
+            std::this_thread::sleep_until(due);
+            frameStart = std::max(due, std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
+        } else {
+            frameStart = std::chrono::steady_clock::now();
+        }
+    }
+    return Application::QuitStatus();
+}
+
+bool WindowedLoop::Capture(const std::string& file, std::string& error) {
+    if (!impl_->renderer) {
+        error = "no window is open";
+        return false;
+    }
+    return impl_->renderer->Capture(file, error);
+}
+
+Window* WindowedLoop::window() const { return impl_->window.get(); }
+GlRenderSystem* WindowedLoop::renderer() const { return impl_->renderer.get(); }
+SoundOutput* WindowedLoop::sound() const { return impl_->sound.get(); }
+DevOverlay* WindowedLoop::overlay() const { return impl_->overlay.get(); }
+
+int RunWindowed(World& world, const WindowOptions& options, std::function<void()> perFrame) {
+    WindowedLoop loop(world);
+    std::string error;
+    bool noDisplay = false;
+    if (!loop.Open(options, error, &noDisplay)) {
+        if (noDisplay) {
+            std::fprintf(stderr, "hearthwork: no display to open a window on; run with --headless\n");
+            return kNoDisplayStatus;
+        }
+        std::fprintf(stderr, "hearthwork: the window could not open: %s\n", error.c_str());
+        return 1;
+    }
+    return loop.Run(perFrame);
+}
+
+}  // namespace hw
