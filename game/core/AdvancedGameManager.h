@@ -1,0 +1,48 @@
+#pragma once
+// AdvancedGameManager: the player's money, experience and profile name (kept in the saved
+// settings, mirrored in playerValues), the shared input Mode and the three key bindings every
+// interaction reads. A binding left unset is KeyCode::None and never fires.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/input/KeyCode.h"
+
+#include "game/core/CollactableType.h"
+#include "game/core/Mode.h"
+#include "game/core/PlayerValues.h"
+
+namespace hw {
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+namespace Hestrel {
+
+class AdvancedGameManager : public hw::Component {
+public:
+    static inline hw::Ref<AdvancedGameManager> Instance;
+
+    hw::Ref<hw::SceneObject> CameraMain;
+    PlayerValues playerValues;
+    Mode CurrentMode = Mode::Free;
+    int StartingMoneyAmount = 1000;
+    int StartingExpAmount = 1;
+    hw::KeyCode InteractingKey = hw::KeyCode::None;
+    hw::KeyCode RepairingKey = hw::KeyCode::None;
+    hw::KeyCode GrabbingKey = hw::KeyCode::None;
+
+    void UpdatePlayerValues();
+    void Set_ProfileName(std::string Name);
+    // Takes money without checking the balance: callers check first.
+    void Spend(int price);
+    void Get(CollactableType type, int amount);
+    void DailyStart();
+
+    void Awake() override;
+    void Start() override;
+
+    static void Bind(hw::TypeBuilder<AdvancedGameManager>& b);
+};
+
+}  // namespace Hestrel

@@ -1,0 +1,12 @@
+#include "game/core/GainScript.h"
+
+#include "platform/reflect/TypeBuilder.h"
+
+namespace Hestrel {
+
+void GainScript::Bind(hw::TypeBuilder<GainScript>& b) {
+    b.Field("type", &GainScript::type);
+    b.Field("amount", &GainScript::amount);
+}
+
+}  // namespace Hestrel

@@ -1,0 +1,15 @@
+#pragma once
+// Mode: which overlay owns the player's input right now. The HUD's Escape handling, the tool
+// panel and the placement update read it; it starts at Free with every scene and is never saved.
+
+namespace Hestrel {
+
+enum class Mode {
+    Free = 0,
+    InInventoryLocating = 1,
+    InMechanicSelecting = 2,
+    ReadingNote = 3,
+    InSellerList = 4,
+};
+
+}  // namespace Hestrel

@@ -1,0 +1,14 @@
+#include "game/core/PlayerValues.h"
+
+#include "platform/reflect/TypeBuilder.h"
+
+namespace Hestrel {
+
+void PlayerValues::Bind(hw::TypeBuilder<PlayerValues>& b) {
+    b.Field("Health", &PlayerValues::Health);
+    b.Field("Money", &PlayerValues::Money);
+    b.Field("Experience", &PlayerValues::Experience);
+    b.Field("Name", &PlayerValues::Name);
+}
+
+}  // namespace Hestrel

@@ -1,0 +1,59 @@
+#include "game/hud/AudioManager.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace Hestrel {
+
+void AudioManager::Bind(hw::TypeBuilder<AudioManager>& b) {
+    b.Field("Door_Wooden_Open", &AudioManager::Door_Wooden_Open);
+    b.Field("Door_Close", &AudioManager::Door_Close);
+    b.Field("Door_TryOpen", &AudioManager::Door_TryOpen);
+    b.Field("Door_UnLock", &AudioManager::Door_UnLock);
+    b.Field("Item_Grab", &AudioManager::Item_Grab);
+    b.Field("Audio_Breathing", &AudioManager::Audio_Breathing);
+    b.Field("Note_Reading", &AudioManager::Note_Reading);
+    b.Field("Item_Close", &AudioManager::Item_Close);
+    b.Field("Audio_Jump", &AudioManager::Audio_Jump);
+    b.Field("Audio_Cabinet_Open", &AudioManager::Audio_Cabinet_Open);
+    b.Field("Audio_Drawer_Open", &AudioManager::Audio_Drawer_Open);
+    b.Field("audioSource", &AudioManager::audioSource);
+    b.Field("audioSourceWalk", &AudioManager::audioSourceWalk);
+    b.Field("audioClip_ObjectiveCompleted", &AudioManager::audioClip_ObjectiveCompleted);
+    b.Field("audioClip_ObjectiveAssigned", &AudioManager::audioClip_ObjectiveAssigned);
+    b.Field("audioClip_Cleaning", &AudioManager::audioClip_Cleaning);
+    b.Field("audioClip_Reparing", &AudioManager::audioClip_Reparing);
+    b.Field("audioClip_Building", &AudioManager::audioClip_Building);
+    b.Field("audioClip_PaperCrease", &AudioManager::audioClip_PaperCrease);
+    b.Field("audioClip_Coin", &AudioManager::audioClip_Coin);
+    b.Field("audioClip_Mana", &AudioManager::audioClip_Mana);
+    b.Field("AudioSource_Ambience", &AudioManager::AudioSource_Ambience);
+    b.Field("Audio_PressAndHoldMaintainDone", &AudioManager::Audio_PressAndHoldMaintainDone);
+    b.Method("Play_Door_Wooden_Open", &AudioManager::Play_Door_Wooden_Open);
+    b.Method("Play_Door_Close", &AudioManager::Play_Door_Close);
+    b.Method("Play_Door_TryOpen", &AudioManager::Play_Door_TryOpen);
+    b.Method("Play_Door_UnLock", &AudioManager::Play_Door_UnLock);
+    b.Method("Play_Item_Grab", &AudioManager::Play_Item_Grab);
+    b.Method("Play_Audio_Breathing", &AudioManager::Play_Audio_Breathing);
+    b.Method("Play_Note_Reading", &AudioManager::Play_Note_Reading);
+    b.Method("Play_Item_Close", &AudioManager::Play_Item_Close);
+    b.Method("Play_Jump", &AudioManager::Play_Jump);
+    b.Method("Play_Audio_Cabinet_Open", &AudioManager::Play_Audio_Cabinet_Open);
+    b.Method("Play_Audio_Drawer_Open", &AudioManager::Play_Audio_Drawer_Open);
+    b.Method("Play_ObjectiveCompleted", &AudioManager::Play_ObjectiveCompleted);
+    b.Method("Play_ObjectiveAssigned", &AudioManager::Play_ObjectiveAssigned);
+    b.Method("Play_Audio_Cleaning", &AudioManager::Play_Audio_Cleaning);
+    b.Method("Stop_Audio_Cleaning", &AudioManager::Stop_Audio_Cleaning);
+    b.Method("Play_Audio_Reparing", &AudioManager::Play_Audio_Reparing);
+    b.Method("Stop_Audio_Reparing", &AudioManager::Stop_Audio_Reparing);
+    b.Method("Play_Audio_Building", &AudioManager::Play_Audio_Building);
+    b.Method("Stop_Audio_Building", &AudioManager::Stop_Audio_Building);
+    b.Method("Play_audioClip_PaperCrease", &AudioManager::Play_audioClip_PaperCrease);
+    b.Method("Play_audioClip_Coin", &AudioManager::Play_audioClip_Coin);
+    b.Method("Play_audioClip_Mana", &AudioManager::Play_audioClip_Mana);
+    b.Method("Play_Audio_PressAndHoldMaintainDone",
+             &AudioManager::Play_Audio_PressAndHoldMaintainDone);
+}
+
+}  // namespace Hestrel

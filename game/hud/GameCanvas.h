@@ -1,0 +1,115 @@
+#pragma once
+// GameCanvas: the gameplay HUD. It owns every panel of play (HUD, pause, settings, the
+// equipment list, note reader, game over, map), the prompt line and key hints, the warning
+// banner, the money pop-up, the blood overlay and the health and stamina bars, and handles
+// Escape, Tab, M and the interacting key each frame.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/math/Color.h"
+
+namespace hw {
+class Image;
+class Text;
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+class NoteScript;
+
+namespace Hestrel {
+
+class ItemScript;
+
+class GameCanvas : public hw::Component {
+public:
+    static inline hw::Ref<GameCanvas> Instance;
+
+    hw::Ref<hw::SceneObject> Panel_WarningPanel;
+    int layerMaskForInteract = 0;  // layer mask
+    hw::Ref<hw::SceneObject> Panel_GameUI;
+    hw::Ref<hw::SceneObject> Panel_Pause;
+    hw::Ref<hw::SceneObject> Panel_Settings;
+    hw::Ref<hw::SceneObject> Panel_Inventory;
+    hw::Ref<hw::SceneObject> Panel_Note;
+    hw::Ref<hw::SceneObject> Panel_Note_Text;
+    hw::Ref<hw::SceneObject> Panel_GameOver;
+    hw::Ref<hw::Image> Image_Sprite_Blood;
+    hw::Ref<hw::Image> Image_Health;
+    hw::Ref<hw::Image> Image_Stamina;
+    hw::Ref<hw::Text> Text_Info;  // its parent object is the prompt box
+    hw::Ref<hw::SceneObject> LastClickedArea;
+    hw::Ref<NoteScript> CurrentNote;
+
+private:
+    bool isGameOver = false;
+
+public:
+    bool isPaused = false;
+    hw::Ref<hw::SceneObject> Crosshair;
+    hw::Ref<hw::Text> Text_Money;
+    hw::Ref<hw::Text> Text_Experience;
+    hw::Ref<hw::Text> Text_RepairGrabHint;
+    hw::Ref<hw::SceneObject> MapPanel;
+    hw::Ref<hw::SceneObject> MapPanelCamera;
+    hw::Ref<hw::SceneObject> Panel_SpendGetNotification;
+    hw::Ref<hw::Text> Text_SpendGetNotification;
+
+private:
+    hw::RoutineHandle i;  // the banner-closing routine
+
+public:
+    hw::Color color_positive;
+    hw::Color color_negative;
+
+    void UpdateStatus();
+    void UpdateHealth();
+    void UpdateStamina();
+    void Show_Warning(ItemScript* item, std::string message);
+    void Hide_Warning();
+    void Show_WarningShort(std::string message);
+    void ShowHint(std::string text);
+    void Show_GrabbingHint();
+    void Show_RepareHint();
+    void Hide_GrabbingHint();
+    void Hide_RepareHint();
+    void Show_Warning_Not(std::string textID, bool isPositive);
+    void Hide_Warning_Not();
+    void Show_SpendGet(int amount);
+    void Show_Blood_Effect();
+    void Blink();
+    void Show_GameUI();
+    void Hide_GameUI();
+    void Show_Inventory();
+    void Hide_Inventory();
+    void Show_Panel_SellerShop();
+    void Hide_Panel_SellerShop();
+    void Show_Note(std::string text);
+    void Hide_Note();
+    void Click_ShowNote();
+    void Click_Pause();
+    void Click_Continue();
+    void Click_Settings();
+    void Click_Close_Settings();
+    void Click_BacktoMenu();
+    void Click_Restart();
+    void Show_GameOverPanel();
+    // Opens the note reader 0.25 s later; notes start it on the HUD directly.
+    hw::Routine ShowNoteNow(std::string text);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    static void Bind(hw::TypeBuilder<GameCanvas>& b);
+
+private:
+    void ShowWarningPanel(std::string text, bool isPositive);
+    hw::Routine ShowHintInTime(std::string text);
+    hw::Routine CloseWarningNot();
+    hw::Routine HideEffect();
+    hw::Routine WaitAndShowGameOver(float time);
+};
+
+}  // namespace Hestrel

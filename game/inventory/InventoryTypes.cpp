@@ -1,0 +1,23 @@
+#include "game/inventory/InventoryTypes.h"
+
+#include "platform/reflect/TypeBuilder.h"
+
+#include "game/inventory/EquipmentScript.h"
+#include "game/inventory/EquipmentType.h"
+#include "game/inventory/InventoryManager.h"
+#include "game/inventory/InventoryMode.h"
+#include "game/inventory/ObjectPlacing.h"
+#include "game/inventory/PhysicalEquipmentDetails.h"
+
+namespace game {
+
+void RegisterInventoryTypes() {
+    hw::RegisterEnum<EquipmentType>("EquipmentType", {"Decoration", "Poster"});
+    hw::RegisterEnum<InventoryMode>("InventoryMode", {"SellerShopIsOpen", "PlayerInventoryIsOpen"});
+    hw::TypeRegistry::Get<PhysicalEquipmentDetails>();
+    hw::TypeRegistry::Get<EquipmentScript>();
+    hw::TypeRegistry::Get<InventoryManager>();
+    hw::TypeRegistry::Get<ObjectPlacing>();
+}
+
+}  // namespace game

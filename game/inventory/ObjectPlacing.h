@@ -1,0 +1,48 @@
+#pragma once
+// ObjectPlacing: judges from trigger contacts, every 0.2 s, whether a hologram may be placed
+// where it is, and tints it green or red.
+
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace hw {
+class Collider;
+class MeshRenderer;
+class Rigidbody;
+class SpriteRenderer;
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+class ObjectPlacing : public hw::Component {
+public:
+    bool CanLocate = false;
+    std::vector<hw::Ref<hw::SceneObject>> list;
+
+private:
+    bool isTriggeringCorrect = false;
+    std::vector<hw::Ref<hw::MeshRenderer>> meshRenderers;
+    hw::Ref<hw::SpriteRenderer> spriteRenderer;
+
+public:
+    hw::Ref<hw::Collider> Collider_HasTrigger_Placing;
+    hw::Ref<hw::Rigidbody> Rigidbody_Placing;
+
+private:
+    float lastTimeRed = 0;
+    float LastTime = 0;
+
+public:
+    void MakeRed();
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(hw::Collider* other) override;
+    void OnTriggerStay(hw::Collider* other) override;
+    void OnTriggerExit(hw::Collider* other) override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    static void Bind(hw::TypeBuilder<ObjectPlacing>& b);
+};

@@ -1,0 +1,199 @@
+// Placeholders of the player subsystem's operations: each logs a "not built yet"
+// warning naming itself and does nothing else, until its body moves into the
+// class's own source.
+
+#include "platform/log/Debug.h"
+
+#include "game/notbuilt/NotBuilt.h"
+#include "game/player/CameraScript.h"
+#include "game/player/FPSHandRotator.h"
+#include "game/player/FirstPersonController.h"
+#include "game/player/HeroPlayerScript.h"
+#include "game/player/MechanicSelectionManager.h"
+
+// FirstPersonController
+
+void Hestrel::FirstPersonController::Jump() {
+    hw::Debug::LogWarning("not built yet: FirstPersonController::Jump");
+}
+
+void Hestrel::FirstPersonController::Attack() {
+    hw::Debug::LogWarning("not built yet: FirstPersonController::Attack");
+}
+
+void Hestrel::FirstPersonController::FireRayCast() {
+    hw::Debug::LogWarning("not built yet: FirstPersonController::FireRayCast");
+}
+
+void Hestrel::FirstPersonController::Awake() {
+    hw::Debug::LogWarning("not built yet: FirstPersonController::Awake");
+}
+
+void Hestrel::FirstPersonController::Start() {
+    hw::Debug::LogWarning("not built yet: FirstPersonController::Start");
+}
+
+void Hestrel::FirstPersonController::Update() {
+    static bool warned = false;
+    game::WarnOnce(warned, "not built yet: FirstPersonController::Update");
+}
+
+void Hestrel::FirstPersonController::LateUpdate() {
+    static bool warned = false;
+    game::WarnOnce(warned, "not built yet: FirstPersonController::LateUpdate");
+}
+
+void Hestrel::FirstPersonController::JumpAndGravity() {
+    hw::Debug::LogWarning("not built yet: FirstPersonController::JumpAndGravity");
+}
+
+void Hestrel::FirstPersonController::GroundedCheck() {
+    hw::Debug::LogWarning("not built yet: FirstPersonController::GroundedCheck");
+}
+
+void Hestrel::FirstPersonController::Move() {
+    hw::Debug::LogWarning("not built yet: FirstPersonController::Move");
+}
+
+void Hestrel::FirstPersonController::RotationUpdate() {
+    hw::Debug::LogWarning("not built yet: FirstPersonController::RotationUpdate");
+}
+
+// HeroPlayerScript
+
+void Hestrel::HeroPlayerScript::IncreaseStamina() {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::IncreaseStamina");
+}
+
+void Hestrel::HeroPlayerScript::GetDamage(int /*Damage*/) {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::GetDamage");
+}
+
+void Hestrel::HeroPlayerScript::Heal() {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::Heal");
+}
+
+void Hestrel::HeroPlayerScript::Rest() {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::Rest");
+}
+
+void Hestrel::HeroPlayerScript::Grab_Key(int /*ID*/) {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::Grab_Key");
+}
+
+int Hestrel::HeroPlayerScript::GetCurrentKey() {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::GetCurrentKey");
+    return {};
+}
+
+void Hestrel::HeroPlayerScript::SetHeroBusy(bool /*b*/) {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::SetHeroBusy");
+}
+
+bool Hestrel::HeroPlayerScript::GetHeroBusy() {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::GetHeroBusy");
+    return {};
+}
+
+void Hestrel::HeroPlayerScript::ActivatePlayer() {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::ActivatePlayer");
+}
+
+void Hestrel::HeroPlayerScript::ActivatePlayerInputs() {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::ActivatePlayerInputs");
+}
+
+void Hestrel::HeroPlayerScript::DeactivatePlayer() {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::DeactivatePlayer");
+}
+
+void Hestrel::HeroPlayerScript::ChangeTag(bool /*hide*/) {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::ChangeTag");
+}
+
+void Hestrel::HeroPlayerScript::RemovingBox() {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::RemovingBox");
+}
+
+void Hestrel::HeroPlayerScript::GrabTheItemBackToInventory(
+    PhysicalEquipmentDetails* /*itemDetail*/) {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::GrabTheItemBackToInventory");
+}
+
+void Hestrel::HeroPlayerScript::Awake() {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::Awake");
+}
+
+void Hestrel::HeroPlayerScript::Start() {
+    hw::Debug::LogWarning("not built yet: HeroPlayerScript::Start");
+}
+
+void Hestrel::HeroPlayerScript::Update() {
+    static bool warned = false;
+    game::WarnOnce(warned, "not built yet: HeroPlayerScript::Update");
+}
+
+// FPSHandRotator
+
+void Hestrel::FPSHandRotator::Switch_Hand(Hand_Type /*hand_Type*/) {
+    hw::Debug::LogWarning("not built yet: FPSHandRotator::Switch_Hand");
+}
+
+hw::Routine Hestrel::FPSHandRotator::Switch_Hand_InTime(Hand_Type /*hand_Type*/, float /*second*/) {
+    hw::Debug::LogWarning("not built yet: FPSHandRotator::Switch_Hand_InTime");
+    co_return;
+}
+
+void Hestrel::FPSHandRotator::AnimateHand(InteractionType /*type*/) {
+    hw::Debug::LogWarning("not built yet: FPSHandRotator::AnimateHand");
+}
+
+void Hestrel::FPSHandRotator::Hide_HandParent() {
+    hw::Debug::LogWarning("not built yet: FPSHandRotator::Hide_HandParent");
+}
+
+void Hestrel::FPSHandRotator::Show_HandParent() {
+    hw::Debug::LogWarning("not built yet: FPSHandRotator::Show_HandParent");
+}
+
+void Hestrel::FPSHandRotator::Awake() {
+    hw::Debug::LogWarning("not built yet: FPSHandRotator::Awake");
+}
+
+// MechanicSelectionManager
+
+void MechanicSelectionManager::Toogle_Panel_MechanicSelection(std::optional<bool> /*Forceclose*/) {
+    hw::Debug::LogWarning(
+        "not built yet: MechanicSelectionManager::Toogle_Panel_MechanicSelection");
+}
+
+void MechanicSelectionManager::Click_Select_Mechanic(int /*i*/) {
+    hw::Debug::LogWarning("not built yet: MechanicSelectionManager::Click_Select_Mechanic");
+}
+
+void MechanicSelectionManager::Awake() {
+    hw::Debug::LogWarning("not built yet: MechanicSelectionManager::Awake");
+}
+
+// CameraScript
+
+void Hestrel::CameraScript::ReAssign() {
+    hw::Debug::LogWarning("not built yet: CameraScript::ReAssign");
+}
+
+void Hestrel::CameraScript::shakeCamera() {
+    hw::Debug::LogWarning("not built yet: CameraScript::shakeCamera");
+}
+
+void Hestrel::CameraScript::Awake() {
+    hw::Debug::LogWarning("not built yet: CameraScript::Awake");
+}
+
+void Hestrel::CameraScript::Start() {
+    hw::Debug::LogWarning("not built yet: CameraScript::Start");
+}
+
+void Hestrel::CameraScript::LateUpdate() {
+    static bool warned = false;
+    game::WarnOnce(warned, "not built yet: CameraScript::LateUpdate");
+}

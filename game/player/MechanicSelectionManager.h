@@ -1,0 +1,31 @@
+#pragma once
+// MechanicSelectionManager: the tool-selection panel. Open, the player is still, the view
+// frozen and the pointer free; the mode is InMechanicSelecting.
+
+#include <optional>
+
+#include "platform/core/Component.h"
+
+namespace hw {
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+class MechanicSelectionManager : public hw::Component {
+public:
+    static inline hw::Ref<MechanicSelectionManager> Instance;
+
+    hw::Ref<hw::SceneObject> Panel_MechanicSelection;
+    hw::Ref<hw::SceneObject> Button_Free;
+    hw::Ref<hw::SceneObject> Button_Build;
+    hw::Ref<hw::SceneObject> Button_Fix;
+    hw::Ref<hw::SceneObject> Button_Clean;
+
+    void Toogle_Panel_MechanicSelection(std::optional<bool> Forceclose = std::nullopt);
+    // Choice buttons 1 to 4: free, build, fix, clean.
+    void Click_Select_Mechanic(int i);
+
+    void Awake() override;
+
+    static void Bind(hw::TypeBuilder<MechanicSelectionManager>& b);
+};

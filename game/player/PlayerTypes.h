@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the player subsystem's components, records and enumerations by name.
+void RegisterPlayerTypes();
+
+}  // namespace game

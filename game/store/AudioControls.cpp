@@ -1,0 +1,15 @@
+#include "game/store/AudioControls.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/reflect/TypeBuilder.h"
+
+void AudioControls::Bind(hw::TypeBuilder<AudioControls>& b) {
+    b.Field("_BtnClick", &AudioControls::_BtnClick).Required();
+    b.Field("_WrongInput", &AudioControls::_WrongInput).Required();
+    b.Field("_PurchaseSound", &AudioControls::_PurchaseSound).Required();
+    b.Field("PickBox", &AudioControls::PickBox).Required();
+    b.Field("BreakWood", &AudioControls::BreakWood).Required();
+    b.Field("PickGarbage", &AudioControls::PickGarbage).Required();
+    b.Field("Paint", &AudioControls::Paint).Required();
+    b.Method("PlaySound", &AudioControls::PlaySound);
+}

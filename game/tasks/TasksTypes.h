@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the tasks subsystem's components, records and enumerations by name.
+void RegisterTasksTypes();
+
+}  // namespace game

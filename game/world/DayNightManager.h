@@ -1,0 +1,68 @@
+#pragma once
+// DayNightManager: the game clock, 128 game seconds per second of play, starting at sunrise
+// with every scene. It drives the sun, sky, ambient colour and lamps, fires the sunset and
+// sunrise events once each, counts and saves days; Sleep() jumps to the next sunrise.
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Color.h"
+#include "platform/reflect/EventList.h"
+
+namespace hw {
+class Light;
+class Material;
+class Text;
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+namespace Hestrel {
+
+class DayNightManager : public hw::Component {
+public:
+    static inline hw::Ref<DayNightManager> Instance;
+
+    float time = 0;         // seconds into the day
+    float currenttime = 0;  // time as a time span, in seconds
+    hw::Ref<hw::Transform> SunTransform;
+    hw::Ref<hw::Light> Sun;
+    hw::Ref<hw::Text> timetext;
+    hw::Ref<hw::Text> daytext;
+    int day = 0;
+
+private:
+    float intensity = 0;
+
+public:
+    hw::Color ambienceColorNight;
+
+private:
+    int speed = 128;
+
+public:
+    float sunRiseHour = 8;
+    float sunSetHour = 20;
+    std::shared_ptr<hw::Material> skyboxMaterial;
+    bool isDark = false;
+    std::vector<hw::Ref<hw::Light>> lights;
+    hw::EventList EventToInvokeWhenSunRise;
+    hw::EventList EventToInvokeWhenSunSet;
+
+private:
+    int hour = 0;
+    int minutes = 0;
+
+public:
+    void ChangeTime();
+    void Sleep();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    static void Bind(hw::TypeBuilder<DayNightManager>& b);
+};
+
+}  // namespace Hestrel
