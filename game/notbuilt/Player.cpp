@@ -5,11 +5,18 @@
 #include "platform/log/Debug.h"
 
 #include "game/notbuilt/NotBuilt.h"
+#include "game/player/BasicRigidBodyPush.h"
 #include "game/player/CameraScript.h"
+#include "game/player/EmptyGraphic.h"
 #include "game/player/FPSHandRotator.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/HeroPlayerScript.h"
+#include "game/player/InputHandler.h"
 #include "game/player/MechanicSelectionManager.h"
+#include "game/player/Minimap.h"
+#include "game/player/ShakableObject.h"
+#include "game/player/TargetPointer.h"
+#include "game/player/VirtualButton.h"
 
 // FirstPersonController
 
@@ -57,6 +64,13 @@ void Hestrel::FirstPersonController::Move() {
 
 void Hestrel::FirstPersonController::RotationUpdate() {
     hw::Debug::LogWarning("not built yet: FirstPersonController::RotationUpdate");
+}
+
+// BasicRigidBodyPush
+
+void Hestrel::BasicRigidBodyPush::OnControllerColliderHit(
+    const hw::ControllerColliderHit& /*hit*/) {
+    hw::Debug::LogWarning("not built yet: BasicRigidBodyPush::OnControllerColliderHit");
 }
 
 // HeroPlayerScript
@@ -175,6 +189,53 @@ void MechanicSelectionManager::Awake() {
     hw::Debug::LogWarning("not built yet: MechanicSelectionManager::Awake");
 }
 
+// InputHandler
+
+void InputHandler::SetClickability(bool /*state*/) {
+    hw::Debug::LogWarning("not built yet: InputHandler::SetClickability");
+}
+
+void InputHandler::Awake() {
+    hw::Debug::LogWarning("not built yet: InputHandler::Awake");
+}
+
+void InputHandler::Update() {
+    static bool warned = false;
+    game::WarnOnce(warned, "not built yet: InputHandler::Update");
+}
+
+// VirtualButton
+
+void Hestrel::VirtualButton::Press() {
+    hw::Debug::LogWarning("not built yet: VirtualButton::Press");
+}
+
+void Hestrel::VirtualButton::Release() {
+    hw::Debug::LogWarning("not built yet: VirtualButton::Release");
+}
+
+bool Hestrel::VirtualButton::GetButton() const {
+    hw::Debug::LogWarning("not built yet: VirtualButton::GetButton");
+    return {};
+}
+
+bool Hestrel::VirtualButton::GetButtonDown() const {
+    hw::Debug::LogWarning("not built yet: VirtualButton::GetButtonDown");
+    return {};
+}
+
+bool Hestrel::VirtualButton::GetButtonUp() const {
+    hw::Debug::LogWarning("not built yet: VirtualButton::GetButtonUp");
+    return {};
+}
+
+// EmptyGraphic
+
+void Hestrel::EmptyGraphic::Populate(hw::UIDrawList& /*out*/) const {
+    static bool warned = false;
+    game::WarnOnce(warned, "not built yet: EmptyGraphic::Populate");
+}
+
 // CameraScript
 
 void Hestrel::CameraScript::ReAssign() {
@@ -196,4 +257,49 @@ void Hestrel::CameraScript::Start() {
 void Hestrel::CameraScript::LateUpdate() {
     static bool warned = false;
     game::WarnOnce(warned, "not built yet: CameraScript::LateUpdate");
+}
+
+// Minimap
+
+void Hestrel::Minimap::Click_ZoomIn() {
+    hw::Debug::LogWarning("not built yet: Minimap::Click_ZoomIn");
+}
+
+void Hestrel::Minimap::Click_ZoomOut() {
+    hw::Debug::LogWarning("not built yet: Minimap::Click_ZoomOut");
+}
+
+void Hestrel::Minimap::LateUpdate() {
+    static bool warned = false;
+    game::WarnOnce(warned, "not built yet: Minimap::LateUpdate");
+}
+
+// TargetPointer
+
+void Hestrel::TargetPointer::Awake() {
+    hw::Debug::LogWarning("not built yet: TargetPointer::Awake");
+}
+
+void Hestrel::TargetPointer::Start() {
+    hw::Debug::LogWarning("not built yet: TargetPointer::Start");
+}
+
+void Hestrel::TargetPointer::OnGUI() {
+    static bool warned = false;
+    game::WarnOnce(warned, "not built yet: TargetPointer::OnGUI");
+}
+
+// ShakableObject
+
+void Hestrel::ShakableObject::Shake() {
+    hw::Debug::LogWarning("not built yet: ShakableObject::Shake");
+}
+
+void Hestrel::ShakableObject::Awake() {
+    hw::Debug::LogWarning("not built yet: ShakableObject::Awake");
+}
+
+void Hestrel::ShakableObject::Update() {
+    static bool warned = false;
+    game::WarnOnce(warned, "not built yet: ShakableObject::Update");
 }

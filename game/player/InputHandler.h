@@ -1,0 +1,31 @@
+#pragma once
+// InputHandler: tap-to-interact. A touch shorter than swipeThreshold sweeps a sphere 4 units
+// into the scene and interacts with the nearest tappable object. A second handler removes
+// its own object.
+
+#include "platform/core/Component.h"
+#include "platform/math/Vector3.h"
+
+namespace hw {
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+class InputHandler : public hw::Component {
+public:
+    static inline hw::Ref<InputHandler> Instance;
+
+    float _radius = 0;
+    int _mask = 0;  // layer mask
+    bool canClick = true;
+    hw::Vector2 touchStartPos;
+    hw::Vector2 touchEndPos;
+    float swipeThreshold = 50;
+
+    void SetClickability(bool state);
+
+    void Awake() override;
+    void Update() override;
+
+    static void Bind(hw::TypeBuilder<InputHandler>& b);
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Minimap: a top-down camera following the player, zoomed between sizes 30 and 70.
+
+#include "platform/core/Component.h"
+
+namespace hw {
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+namespace Hestrel {
+
+class Minimap : public hw::Component {
+public:
+    hw::Ref<hw::Transform> player;
+
+    void Click_ZoomIn();
+    void Click_ZoomOut();
+
+    void LateUpdate() override;
+
+    static void Bind(hw::TypeBuilder<Minimap>& b);
+};
+
+}  // namespace Hestrel

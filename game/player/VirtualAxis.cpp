@@ -1,0 +1,17 @@
+#include "game/player/VirtualAxis.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/reflect/TypeBuilder.h"
+
+namespace Hestrel {
+
+VirtualAxis::VirtualAxis(std::string name) : Name(std::move(name)) {}
+
+void VirtualAxis::Bind(hw::TypeBuilder<VirtualAxis>& b) {
+    b.Field("Name", &VirtualAxis::Name);
+    b.Field("Value", &VirtualAxis::Value);
+}
+
+}  // namespace Hestrel
