@@ -16,10 +16,7 @@ detail::NavScene* MeshForQuery(const char* query) {
     World* world = World::Current();
     NavigationSystem* nav = NavigationSystem::Of(world);
     if (nav && nav->hasNavMesh()) return &nav->scene();
-    static const World* warned = nullptr;
-    if (warned != world)
-        Debug::LogWarning(std::string("NavMesh.") + query + ": there is no navigation mesh; nothing is found");
-    warned = world;
+    Debug::LogWarning(std::string("NavMesh.") + query + ": there is no navigation mesh; nothing is found");
     return nullptr;
 }
 

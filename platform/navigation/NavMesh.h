@@ -2,7 +2,7 @@
 // NavMesh: queries on the current world's navigation mesh (see NavigationSystem).
 //
 // Without a mesh (no NavigationSystem, nothing baked, or nothing walkable)
-// every query finds nothing and warns once per world. Area masks are accepted
+// every query finds nothing and warns. Area masks are accepted
 // for familiarity; the mesh has one area, so any non-zero mask means it.
 
 #include <vector>

@@ -17,9 +17,7 @@ detail::PhysicsScene* SceneForQuery() {
     World* world = World::Current();
     PhysicsWorld* physics = PhysicsWorld::Of(world);
     if (!physics) {
-        static const World* warned = nullptr;
-        if (warned != world) Debug::LogWarning("Physics query in a world without a PhysicsWorld: nothing is hit");
-        warned = world;
+        Debug::LogWarning("Physics query in a world without a PhysicsWorld: nothing is hit");
         return nullptr;
     }
     physics->scene().Prepare(false);

@@ -10,8 +10,8 @@
 // Distances: an infinite maxDistance means kMaxDistance. A ray that starts
 // inside a convex collider does not hit it; mesh colliders are hit from the
 // front only. Bad input (NaN, a zero direction, a negative radius) logs a
-// warning and finds nothing. Without a PhysicsWorld every query finds nothing,
-// with one warning.
+// warning and finds nothing. Without a PhysicsWorld every query finds nothing
+// and warns.
 //
 // Queries see transforms as of the last fixed step or the first query of the
 // frame, whichever is later; re-reading every transform per query would cost
