@@ -2,12 +2,32 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
+#include "game/chase/BreakableObjectsManager.h"
+#include "game/chase/BrokenItem.h"
 #include "game/chase/GameMechanics.h"
+#include "game/chase/GrannyAI.h"
+#include "game/chase/GrannyState.h"
+#include "game/chase/PlateTracker.h"
+#include "game/chase/Puganay.h"
+#include "game/chase/QuestManager.h"
+#include "game/chase/SoundManager.h"
+#include "game/chase/moveObstacle.h"
 
 namespace game {
 
 void RegisterChaseTypes() {
+    hw::RegisterEnum<GrannyState>(
+        "GrannyState", {"Wandering", "Investigating", "Searching", "Chasing", "Returning"});
+    hw::TypeRegistry::Get<GrannyAI>();
+    hw::TypeRegistry::Get<BrokenItem>();
+    hw::TypeRegistry::Get<BreakableObjectsManager>();
+    hw::TypeRegistry::Get<PlateTracker>();
+    hw::TypeRegistry::Get<QuestManager>();
+    hw::TypeRegistry::Get<QuestManager::Quest>();
     hw::TypeRegistry::Get<GameMechanics>();
+    hw::TypeRegistry::Get<SoundManager>();
+    hw::TypeRegistry::Get<Puganay>();
+    hw::TypeRegistry::Get<moveObstacle>();
 }
 
 }  // namespace game

@@ -4,8 +4,127 @@
 
 #include "platform/log/Debug.h"
 
+#include "game/chase/BreakableObjectsManager.h"
+#include "game/chase/BrokenItem.h"
 #include "game/chase/GameMechanics.h"
+#include "game/chase/GrannyAI.h"
+#include "game/chase/PlateTracker.h"
+#include "game/chase/Puganay.h"
+#include "game/chase/QuestManager.h"
+#include "game/chase/SoundManager.h"
+#include "game/chase/moveObstacle.h"
 #include "game/notbuilt/NotBuilt.h"
+
+// GrannyAI
+
+void GrannyAI::OnPlateBreak(hw::Vector3 /*breakLocation*/) {
+    hw::Debug::LogWarning("not built yet: GrannyAI::OnPlateBreak");
+}
+
+void GrannyAI::Awake() {
+    hw::Debug::LogWarning("not built yet: GrannyAI::Awake");
+}
+
+void GrannyAI::Start() {
+    hw::Debug::LogWarning("not built yet: GrannyAI::Start");
+}
+
+void GrannyAI::Update() {
+    static bool warned = false;
+    game::WarnOnce(warned, "not built yet: GrannyAI::Update");
+}
+
+void GrannyAI::Investigate() {
+    hw::Debug::LogWarning("not built yet: GrannyAI::Investigate");
+}
+
+void GrannyAI::StartChasing() {
+    hw::Debug::LogWarning("not built yet: GrannyAI::StartChasing");
+}
+
+void GrannyAI::ChaseCat() {
+    hw::Debug::LogWarning("not built yet: GrannyAI::ChaseCat");
+}
+
+void GrannyAI::AttackCat() {
+    hw::Debug::LogWarning("not built yet: GrannyAI::AttackCat");
+}
+
+void GrannyAI::FadeToBlack() {
+    hw::Debug::LogWarning("not built yet: GrannyAI::FadeToBlack");
+}
+
+void GrannyAI::Search() {
+    hw::Debug::LogWarning("not built yet: GrannyAI::Search");
+}
+
+void GrannyAI::ReturnToWandering() {
+    hw::Debug::LogWarning("not built yet: GrannyAI::ReturnToWandering");
+}
+
+void GrannyAI::Wander() {
+    hw::Debug::LogWarning("not built yet: GrannyAI::Wander");
+}
+
+void GrannyAI::StartLookAround() {
+    hw::Debug::LogWarning("not built yet: GrannyAI::StartLookAround");
+}
+
+void GrannyAI::EndLookAround() {
+    hw::Debug::LogWarning("not built yet: GrannyAI::EndLookAround");
+}
+
+void GrannyAI::PickNewWanderPoint() {
+    hw::Debug::LogWarning("not built yet: GrannyAI::PickNewWanderPoint");
+}
+
+// BrokenItem
+
+void BrokenItem::BreakPlate() {
+    hw::Debug::LogWarning("not built yet: BrokenItem::BreakPlate");
+}
+
+void BrokenItem::Start() {
+    hw::Debug::LogWarning("not built yet: BrokenItem::Start");
+}
+
+void BrokenItem::OnCollisionEnter(const hw::Collision& /*collision*/) {
+    hw::Debug::LogWarning("not built yet: BrokenItem::OnCollisionEnter");
+}
+
+// BreakableObjectsManager
+
+void BreakableObjectsManager::OnPlateDestroyed(hw::Transform* /*spawnPoint*/) {
+    hw::Debug::LogWarning("not built yet: BreakableObjectsManager::OnPlateDestroyed");
+}
+
+void BreakableObjectsManager::Start() {
+    hw::Debug::LogWarning("not built yet: BreakableObjectsManager::Start");
+}
+
+// PlateTracker
+
+void PlateTracker::OnDestroy() {
+    hw::Debug::LogWarning("not built yet: PlateTracker::OnDestroy");
+}
+
+// QuestManager
+
+void QuestManager::ObjectBroken(std::string /*objectLocation*/) {
+    hw::Debug::LogWarning("not built yet: QuestManager::ObjectBroken");
+}
+
+void QuestManager::AssignNextQuest() {
+    hw::Debug::LogWarning("not built yet: QuestManager::AssignNextQuest");
+}
+
+void QuestManager::Awake() {
+    hw::Debug::LogWarning("not built yet: QuestManager::Awake");
+}
+
+void QuestManager::Start() {
+    hw::Debug::LogWarning("not built yet: QuestManager::Start");
+}
 
 // GameMechanics
 
@@ -19,4 +138,36 @@ void GameMechanics::PlayRandomParticle(hw::Vector3 /*position*/) {
 
 void GameMechanics::Awake() {
     hw::Debug::LogWarning("not built yet: GameMechanics::Awake");
+}
+
+// SoundManager
+
+void SoundManager::PlaySound(hw::AssetRef<hw::AudioClip> /*clip*/, hw::Vector3 /*position*/) {
+    hw::Debug::LogWarning("not built yet: SoundManager::PlaySound");
+}
+
+void SoundManager::PlayRandomSound(const std::vector<hw::AssetRef<hw::AudioClip>>& /*clips*/,
+                                   hw::Vector3 /*position*/) {
+    hw::Debug::LogWarning("not built yet: SoundManager::PlayRandomSound");
+}
+
+void SoundManager::PlaySoundF(hw::AssetRef<hw::AudioClip> /*clip*/) {
+    hw::Debug::LogWarning("not built yet: SoundManager::PlaySoundF");
+}
+
+void SoundManager::Awake() {
+    hw::Debug::LogWarning("not built yet: SoundManager::Awake");
+}
+
+// Puganay
+
+void Puganay::OnTriggerEnter(hw::Collider* /*other*/) {
+    hw::Debug::LogWarning("not built yet: Puganay::OnTriggerEnter");
+}
+
+// moveObstacle
+
+void moveObstacle::Update() {
+    static bool warned = false;
+    game::WarnOnce(warned, "not built yet: moveObstacle::Update");
 }

@@ -1,0 +1,36 @@
+#pragma once
+// BrokenItem: a breakable plate. A hard enough hit or the cat's swat breaks it: the quest
+// counts it, Granny is called, pieces fly, and 10 s later it is back whole where it started.
+
+#include <string>
+
+#include "platform/assets/Asset.h"
+#include "platform/core/Component.h"
+
+namespace hw {
+class Collider;
+class Template;
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+class BrokenItem : public hw::Component {
+public:
+    hw::AssetRef<hw::Template> brokenPlateTemplate;
+    float explosionForce = 5;
+    float explosionRadius = 2;
+    float breakForceThreshold = 3;
+    float brokenPlateLifetime = 3;
+    std::string objectLocation;
+
+private:
+    hw::Ref<hw::Collider> Collider;
+
+public:
+    void BreakPlate();
+
+    void Start() override;
+    void OnCollisionEnter(const hw::Collision& collision) override;
+
+    static void Bind(hw::TypeBuilder<BrokenItem>& b);
+};

@@ -1,0 +1,11 @@
+#include "game/chase/PlateTracker.h"
+
+#include "platform/core/Transform.h"
+#include "platform/reflect/TypeBuilder.h"
+
+#include "game/chase/BreakableObjectsManager.h"
+
+void PlateTracker::Bind(hw::TypeBuilder<PlateTracker>& b) {
+    b.Field("manager", &PlateTracker::manager);
+    b.Field("spawnPoint", &PlateTracker::spawnPoint);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Puganay: a balloon that pops when the player touches it.
+
+#include "platform/core/Component.h"
+
+namespace hw {
+class Collider;
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+class Puganay : public hw::Component {
+public:
+    void OnTriggerEnter(hw::Collider* other) override;
+
+    static void Bind(hw::TypeBuilder<Puganay>& b);
+};
