@@ -1,0 +1,25 @@
+#pragma once
+// CabinetScript: a cabinet that opens once and stays open, releasing the item inside.
+
+#include "platform/core/Component.h"
+
+namespace hw {
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+namespace Hestrel {
+
+class CabinetScript : public hw::Component {
+public:
+    bool isOpened = false;
+    hw::Ref<hw::SceneObject> itemInCabinet;
+
+    void Open();
+
+    void Start() override;
+
+    static void Bind(hw::TypeBuilder<CabinetScript>& b);
+};
+
+}  // namespace Hestrel

@@ -1,0 +1,45 @@
+#pragma once
+// DoorScript: a hinged door played by one clip forwards (open) or backwards (close), maybe
+// locked by a key number. Every accepted attempt (at most one a second) also moves the first
+// other door within 7 units, so double doors move together.
+
+#include "platform/core/Component.h"
+
+namespace hw {
+class Animation;
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+namespace Hestrel {
+
+class DoorScript : public hw::Component {
+public:
+    bool isLocked = false;
+    bool giveLockMessage = false;
+    bool isOpened = false;
+    int KeyID_ToOpen = 0;
+    float AngleForOpening = 60;
+
+private:
+    hw::Ref<hw::Animation> animation;
+
+public:
+    bool leftDoor = false;
+
+private:
+    float LastTimeTry = 0;
+
+public:
+    void TryToOpen();
+    void UnlockAndOpen();
+
+    void Start() override;
+
+    static void Bind(hw::TypeBuilder<DoorScript>& b);
+
+private:
+    hw::Routine OpenTheDoor();
+};
+
+}  // namespace Hestrel

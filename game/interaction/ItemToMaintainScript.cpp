@@ -1,0 +1,11 @@
+#include "game/interaction/ItemToMaintainScript.h"
+
+#include "platform/reflect/TypeBuilder.h"
+
+namespace Hestrel {
+
+void ItemToMaintainScript::Bind(hw::TypeBuilder<ItemToMaintainScript>& b) {
+    b.Field("durationForMaintain", &ItemToMaintainScript::durationForMaintain);
+}
+
+}  // namespace Hestrel
