@@ -47,8 +47,6 @@ public:
     void SetUpdateRotation(bool v) { updateRotation_ = v; }
 
     Vector3 destination() const { return destination_; }
-    // Sets the destination as a property would: SetDestination, result ignored.
-    void SetDestinationProperty(Vector3 target) { SetDestination(target); }
     bool SetDestination(Vector3 target);
     bool isStopped() const { return isStopped_; }
     // Stopped agents slow down and hold still, keeping their path.

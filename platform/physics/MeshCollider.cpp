@@ -36,6 +36,8 @@ std::shared_ptr<const TriangleMesh> Primitive(const std::string& name) {
 void MeshCollider::Bind(TypeBuilder<MeshCollider>& b) {
     b.Property("primitive", &MeshCollider::primitive, &MeshCollider::SetPrimitive);
     b.Property("convex", &MeshCollider::convex, &MeshCollider::SetConvex);
+    b.Property("vertices", &MeshCollider::vertices, &MeshCollider::SetVertices);
+    b.Property("indices", &MeshCollider::indices, &MeshCollider::SetIndices);
 }
 
 bool MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> indices) {
@@ -49,13 +51,39 @@ bool MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> indic
                             " is out of range");
             return false;
         }
-    auto m = std::make_shared<TriangleMesh>();
-    m->vertices = std::move(vertices);
-    m->indices = std::move(indices);
-    mesh_ = std::move(m);
+    vertices_ = std::move(vertices);
+    indices_ = std::move(indices);
     primitive_.clear();
-    ShapeChanged();
+    Rebuild();
     return true;
+}
+
+void MeshCollider::SetVertices(std::vector<Vector3> v) {
+    if (v == vertices_) return;  // a copy writing back what a primitive made
+    vertices_ = std::move(v);
+    primitive_.clear();
+    Rebuild();
+}
+
+void MeshCollider::SetIndices(std::vector<int> i) {
+    if (i == indices_) return;
+    indices_ = std::move(i);
+    primitive_.clear();
+    Rebuild();
+}
+
+void MeshCollider::Rebuild() {
+    bool ok = indices_.size() % 3 == 0;
+    for (int i : indices_) ok = ok && i >= 0 && static_cast<size_t>(i) < vertices_.size();
+    if (ok && !indices_.empty()) {
+        auto m = std::make_shared<TriangleMesh>();
+        m->vertices = vertices_;
+        m->indices = indices_;
+        mesh_ = std::move(m);
+    } else {
+        mesh_ = nullptr;
+    }
+    ShapeChanged();
 }
 
 void MeshCollider::SetPrimitive(const std::string& name) {
@@ -64,6 +92,8 @@ void MeshCollider::SetPrimitive(const std::string& name) {
     mesh_ = primitive_.empty() ? nullptr : Primitive(primitive_);
     if (!primitive_.empty() && !mesh_)
         Debug::LogError("MeshCollider on '" + this->name() + "': unknown primitive '" + primitive_ + "'");
+    vertices_ = mesh_ ? mesh_->vertices : std::vector<Vector3>{};
+    indices_ = mesh_ ? mesh_->indices : std::vector<int>{};
     ShapeChanged();
 }
 

@@ -22,6 +22,12 @@ public:
     // refused with an error and leave the mesh unchanged.
     bool SetMesh(std::vector<Vector3> vertices, std::vector<int> indices);
     const std::shared_ptr<const TriangleMesh>& mesh() const { return mesh_; }
+    // The same mesh as two fields, for scene files and copies. While the two
+    // disagree (indices past the vertices) the collider has no shape.
+    std::vector<Vector3> vertices() const { return vertices_; }
+    void SetVertices(std::vector<Vector3> v);
+    std::vector<int> indices() const { return indices_; }
+    void SetIndices(std::vector<int> i);
 
     const std::string& primitive() const { return primitive_; }
     // An unknown name logs an error and empties the mesh.
@@ -33,6 +39,10 @@ public:
     ColliderShape shape() const override;
 
 private:
+    void Rebuild();
+
+    std::vector<Vector3> vertices_;
+    std::vector<int> indices_;
     std::shared_ptr<const TriangleMesh> mesh_;
     std::string primitive_;
     bool convex_ = false;

@@ -187,10 +187,9 @@ void NavScene::Remove(NavMeshAgent& a) {
 
 void NavScene::Place(Agent& e, bool warn) {
     NavMeshAgent& a = *e.agent;
-    if (!crowd_) {
-        if (warn) Debug::LogWarning("NavMeshAgent on '" + a.name() + "': there is no navigation mesh to walk on");
-        return;
-    }
+    // Without a mesh yet (a scene's agents wake before its bake) it waits
+    // quietly; asking it to go somewhere is what warns.
+    if (!crowd_) return;
     Transform* t = a.transform();
     const Vector3 feet = t->position() - Vector3{0, a.baseOffset(), 0};
     dtPolyRef ref;

@@ -127,4 +127,21 @@ TEST_F(RigidbodyTest, CollidersOnChildrenShapeTheParentsBody) {
     EXPECT_EQ(hit.rigidbody, rb);
 }
 
+TEST_F(RigidbodyTest, CopiesCarryTheirBodiesAndShapes) {
+    Floor();
+    hw::BoxCollider* crate = Box("Crate", {0, 3, 0}, {1, 1, 1});
+    Body(crate)->SetMass(5);
+    auto* ramp = Object("Ramp", {10, 0, 0})->AddComponent<hw::MeshCollider>();
+    ASSERT_TRUE(ramp->SetMesh({{-1, 0, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 0, -1}}, {0, 1, 2, 0, 2, 3}));
+    hw::SceneObject* crate2 = world.Instantiate(*crate->gameObject(), {5, 3, 0}, hw::Quaternion::identity());
+    hw::SceneObject* ramp2 = world.Instantiate(*ramp->gameObject(), {20, 0, 0}, hw::Quaternion::identity());
+    Steps(100);
+    EXPECT_NEAR(crate2->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(crate2->GetComponent<hw::Rigidbody>()->mass(), 5);
+    hw::RaycastHit hit;
+    ASSERT_TRUE(hw::Physics::Raycast({20, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.transform, ramp2->transform());
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+}
+
 }  // namespace
