@@ -6,7 +6,11 @@
 
 #include "game/notbuilt/NotBuilt.h"
 #include "game/store/AudioControls.h"
+#include "game/store/ComputerScreen.h"
 #include "game/store/GameManager.h"
+#include "game/store/InteractableItem.h"
+#include "game/store/InteractionButton.h"
+#include "game/store/ItemButton.h"
 
 // GameManager
 
@@ -69,6 +73,78 @@ void GameManager::LateUpdate() {
 
 void GameManager::DelayForPaneldeactivate() {
     hw::Debug::LogWarning("not built yet: GameManager::DelayForPaneldeactivate");
+}
+
+// InteractableItem
+
+void InteractableItem::Interact() {
+    hw::Debug::LogWarning("not built yet: InteractableItem::Interact");
+}
+
+void InteractableItem::CollectTrash() {
+    hw::Debug::LogWarning("not built yet: InteractableItem::CollectTrash");
+}
+
+void InteractableItem::Start() {
+    hw::Debug::LogWarning("not built yet: InteractableItem::Start");
+}
+
+// InteractionButton
+
+void InteractionButton::MyFunc() {
+    hw::Debug::LogWarning("not built yet: InteractionButton::MyFunc");
+}
+
+// ComputerScreen
+
+void ComputerScreen::InitilizeFurniture() {
+    hw::Debug::LogWarning("not built yet: ComputerScreen::InitilizeFurniture");
+}
+
+void ComputerScreen::InitilizeWallPaint() {
+    hw::Debug::LogWarning("not built yet: ComputerScreen::InitilizeWallPaint");
+}
+
+void ComputerScreen::InitilizeGround() {
+    hw::Debug::LogWarning("not built yet: ComputerScreen::InitilizeGround");
+}
+
+void ComputerScreen::InitializeButtons() {
+    hw::Debug::LogWarning("not built yet: ComputerScreen::InitializeButtons");
+}
+
+void ComputerScreen::BuyItems() {
+    hw::Debug::LogWarning("not built yet: ComputerScreen::BuyItems");
+}
+
+void ComputerScreen::ClearBasket() {
+    hw::Debug::LogWarning("not built yet: ComputerScreen::ClearBasket");
+}
+
+void ComputerScreen::ClearEverything() {
+    hw::Debug::LogWarning("not built yet: ComputerScreen::ClearEverything");
+}
+
+void ComputerScreen::Awake() {
+    hw::Debug::LogWarning("not built yet: ComputerScreen::Awake");
+}
+
+void ComputerScreen::Start() {
+    hw::Debug::LogWarning("not built yet: ComputerScreen::Start");
+}
+
+// ItemButton
+
+void ItemButton::PlusItemQuantity() {
+    hw::Debug::LogWarning("not built yet: ItemButton::PlusItemQuantity");
+}
+
+void ItemButton::MinusItemQuantity() {
+    hw::Debug::LogWarning("not built yet: ItemButton::MinusItemQuantity");
+}
+
+void ItemButton::AddToCart() {
+    hw::Debug::LogWarning("not built yet: ItemButton::AddToCart");
 }
 
 // AudioControls

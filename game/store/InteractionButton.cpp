@@ -1,0 +1,8 @@
+#include "game/store/InteractionButton.h"
+
+#include "platform/reflect/TypeBuilder.h"
+
+void InteractionButton::Bind(hw::TypeBuilder<InteractionButton>& b) {
+    b.Field("otherFunc", &InteractionButton::otherFunc);
+    b.Method("MyFunc", &InteractionButton::MyFunc);
+}
