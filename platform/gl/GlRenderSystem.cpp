@@ -26,8 +26,6 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
-#include "platform/scenes/SceneManager.h"
-#include "platform/scenes/SceneSystem.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
@@ -229,10 +227,6 @@ void GlRenderSystem::Render() {
     impl_->Frame();
     if (impl_->finish) glFinish();
     impl_->lastSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void GlRenderSystem::SceneLoaded() {
-    if (SceneSystem* scenes = SceneManager::System()) RenderSettings::Apply(scenes->activeSettings());
 }
 
 bool GlRenderSystem::SetFontPath(const std::string& path) {

@@ -44,8 +44,6 @@ public:
 
     bool ok() const;
     void Render() override;
-    // Takes the new scene's ambient light, fog and sky into RenderSettings.
-    void SceneLoaded() override;
 
     // The last frame drawn (without the developer overlay): RGBA, rows bottom-up.
     bool ReadFrame(int& width, int& height, std::vector<std::uint8_t>& rgba) const;

@@ -116,7 +116,8 @@ void ShadowMap::Render(ViewContext& view, MeshPass& meshes, const std::vector<Me
         return;
     }
     const Camera& cam = *view.camera;
-    float distance = std::min(q.shadowDistance, cam.farClipPlane);
+    // One map: beyond this its texels grow too coarse to be worth it.
+    float distance = std::min({q.shadowDistance, cam.farClipPlane, kMaxShadowDistance});
     // A sphere round the part of the view that gets shadows.
     float tanHalf = std::tan(Mathf::Clamp(cam.fieldOfView, 1.0f, 179.0f) * 0.5f * Mathf::Deg2Rad);
     float aspect = static_cast<float>(view.viewportW) / static_cast<float>(view.viewportH);

@@ -2,7 +2,8 @@
 // Inside the renderer only: the lights a camera's meshes get, and the sun's
 // shadow map. Lights with negative intensity give none. The brightest
 // directional light with shadows on casts them, when the quality level has
-// shadows, over the quality level's shadow distance from the camera.
+// shadows, over the quality level's shadow distance from the camera (at
+// most kMaxShadowDistance).
 
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
     void Render(ViewContext& view, MeshPass& meshes, const std::vector<MeshItem>& items);
 
     static constexpr int kSize = 2048;
+    static constexpr float kMaxShadowDistance = 50;
 
 private:
     unsigned fbo_ = 0, depth_ = 0, dummy_ = 0;

@@ -32,6 +32,7 @@
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UITypes.h"
 #include "platform/window/WindowedLoop.h"
+#include "tests/helpers/TempDir.h"
 
 namespace hwtest {
 
