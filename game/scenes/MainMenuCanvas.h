@@ -1,0 +1,44 @@
+#pragma once
+// MainMenuCanvas: main, settings and loading panels; loads the gameplay scene in the
+// background behind a timed progress bar and switches to it on start.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace hw {
+class AsyncOperation;
+class Image;
+class Text;
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+namespace Hestrel {
+
+class MainMenuCanvas : public hw::Component {
+public:
+    std::string SceneName_GamePlay = "";
+    hw::Ref<hw::SceneObject> Panel_MainMenu;
+    hw::Ref<hw::SceneObject> Panel_Settings;
+    hw::Ref<hw::Image> image_Progress;
+    hw::Ref<hw::SceneObject> Panel_Loading;
+    hw::Ref<hw::Text> text_Progress;
+    hw::Ref<hw::SceneObject> ButtonStart;
+    float progress = 0;
+    std::shared_ptr<hw::AsyncOperation> asyncLoad;
+
+    void Click_PlayGame();
+    void Click_Start();
+    void Click_Settings();
+    void Click_Close_Settings();
+    void Click_Exit();
+
+    void Start() override;
+    void Update() override;
+
+    static void Bind(hw::TypeBuilder<MainMenuCanvas>& b);
+};
+
+}  // namespace Hestrel

@@ -1,0 +1,33 @@
+#pragma once
+// MainMenuManager: the main menu's cash label and name field, the first-run cash, free
+// coins, links, and loading "Gameplay" after its loading screen.
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace hw {
+class InputField;
+class Text;
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+class MainMenuManager : public hw::Component {
+public:
+    static inline hw::Ref<MainMenuManager> Instance;
+
+    hw::Ref<hw::Text> CashText;
+    hw::Ref<hw::SceneObject> LoadingScreenPanel;
+    hw::Ref<hw::InputField> name1;
+
+    void startGame();
+    void GetCoins();
+    void OpenLink(std::string url);
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+
+    static void Bind(hw::TypeBuilder<MainMenuManager>& b);
+};

@@ -1,0 +1,36 @@
+#pragma once
+// SettingsScript: the settings panel's difficulty, look sensitivity and sound controls,
+// each saved as it changes.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace hw {
+class Dropdown;
+class Slider;
+class Toggle;
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+namespace Hestrel {
+
+class SettingsScript : public hw::Component {
+public:
+    std::vector<std::string> Difficulties;
+    hw::Ref<hw::Slider> Slider_Mouse;
+    hw::Ref<hw::Dropdown> DropDown_Difficulty;
+    hw::Ref<hw::Toggle> Toggle_SoundFX;
+
+    void ChangeMusic(hw::Toggle* toggle);
+    void ChangeMouse(hw::Slider* slider);
+    void SelectDifficulty(hw::Dropdown* dropdown);
+
+    void Start() override;
+
+    static void Bind(hw::TypeBuilder<SettingsScript>& b);
+};
+
+}  // namespace Hestrel
