@@ -1,0 +1,83 @@
+#pragma once
+// AdsControl: every ad placement: six banners and one interstitial, requested at start,
+// hidden, then shown and hidden by show_ads panels. A closed interstitial is requested again.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace hw {
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+// The ads service's placements. Opaque here: what reaches the service lives beside it.
+class InterstitialAd;
+class BannerView;
+
+class AdsControl : public hw::Component {
+public:
+    static inline hw::Ref<AdsControl> _instance;
+
+    std::shared_ptr<InterstitialAd> interstitial;
+    std::shared_ptr<InterstitialAd> interstitial2;
+    std::shared_ptr<InterstitialAd> interstitial3;
+    std::shared_ptr<BannerView> adsBanner;
+    std::shared_ptr<BannerView> adsBannerTopLeft;
+    std::shared_ptr<BannerView> adsBannerBottom;
+    std::shared_ptr<BannerView> adsBannerTopRight;
+    std::shared_ptr<BannerView> adsBigBanner;
+    std::shared_ptr<BannerView> adsBigBannerTopLeft;
+    bool isTestAds = false;
+    std::string AdAppID_Android;
+    std::string AdID_Interstital_Android;
+    std::string AdID_Banner_Android;
+    std::string AdID_Banner_Android_TopLeft;
+    std::string AdID_Banner_Android_TopRight;
+    std::string AdID_Banner_Android_Big;
+    std::string AdID_RewardVideo_Android;
+    std::string adAppid;
+    std::string adInterId;
+    std::string adBannerId;
+    std::string adBannerLeftId;
+    std::string adBannerRightId;
+    std::string adRewardVideoId;
+
+    void InitAdsApp();
+    void RequestInterstitial();
+    void RequestAdsBanner();
+    void RequestAdsBannerBottom();
+    void RequestAdsBannerTopLeft();
+    void RequestAdsBannerTopRight();
+    void RequestAdsBigBanner();
+    void RequestAdsBigBannerTopLeft();
+    void RequestRewardBasedVideoAd();
+    void ShowRewardVideo();
+    void ShowInterstial();
+    void InterStitail1_Show();
+    void InterStitail2_Show();
+    void panalAd();
+    bool CheckInterStitialAdAvailable();
+    void ShowBanner();
+    void ShowBannerBottom();
+    void ShowBannerTopLeft();
+    void ShowBannerTopRight();
+    void ShowBigBanner();
+    void ShowBigBannerTopLeft();
+    void closeBanner();
+    void closeBannerTopLeft();
+    void closeBannerTopRight();
+    void closeBannerBottom();
+    void closeBannerBig();
+    void closeBannerBigTopLeft();
+    void destroyBanner();
+
+    void Awake() override;
+    void Start() override;
+
+    static void Bind(hw::TypeBuilder<AdsControl>& b);
+
+private:
+    void HandleInitCompleteAction();
+};

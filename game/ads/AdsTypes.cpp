@@ -1,0 +1,21 @@
+#include "game/ads/AdsTypes.h"
+
+#include "platform/reflect/TypeBuilder.h"
+
+#include "game/ads/AdsControl.h"
+#include "game/ads/AnalyticsTracker.h"
+#include "game/ads/DependencyStatus.h"
+#include "game/ads/show_ads.h"
+
+namespace game {
+
+void RegisterAdsTypes() {
+    hw::RegisterEnum<DependencyStatus>(
+        "DependencyStatus",
+        {"Available", "UnavailableMissing", "UnavailableUpdating", "UnavailableOther"});
+    hw::TypeRegistry::Get<AdsControl>();
+    hw::TypeRegistry::Get<show_ads>();
+    hw::TypeRegistry::Get<AnalyticsTracker>();
+}
+
+}  // namespace game

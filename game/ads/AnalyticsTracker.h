@@ -1,0 +1,49 @@
+#pragma once
+// AnalyticsTracker: starts the analytics service once for the whole run (later copies remove
+// themselves) and records one event per operation.
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+#include "game/ads/DependencyStatus.h"
+
+namespace hw {
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+class AnalyticsTracker : public hw::Component {
+public:
+    static inline hw::Ref<AnalyticsTracker> THIS;
+
+    DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
+    std::string deviceID;
+
+    void AnalyticLogin();
+    void AnalyticsByName(std::string name);
+    void AnalyticLevelup(int level);
+    void AnalyticClickBuyIAP(std::string id);
+    void AnalyticCancelBuyIAP(std::string id);
+    void AnalyticBuyItem(std::string id, int price);
+    void AnalyticWatchVidReward(std::string id);
+    void AnalyticWatchVidContinueGame(std::string level);
+    void AnalyticBuyContinueGame(std::string level);
+    void AnalyticLevelPassed(std::string level);
+    void AnalyticLevelFailed(std::string level);
+    void AnalyticCompletedMission(std::string id);
+    void AnalyticCompletedAchievements(std::string id);
+    void AnalyticRewardDaily(std::string id);
+    void AnalyticOpenTreasure(std::string id);
+    void AnalyticCompletedTutorial();
+    void AnalyticRateUsFromGameLose();
+    void AnalyticsManual(std::string s);
+
+    void Awake() override;
+    void Start() override;
+
+    static void Bind(hw::TypeBuilder<AnalyticsTracker>& b);
+
+private:
+    void InitializeAnalytics();
+};

@@ -1,0 +1,33 @@
+#pragma once
+// show_ads: on a panel; each time the panel is enabled it hides and shows banners and shows
+// interstitials as its flags say.
+
+#include "platform/core/Component.h"
+
+namespace hw {
+template <class T>
+class TypeBuilder;
+}  // namespace hw
+
+class show_ads : public hw::Component {
+public:
+    bool show_banner = false;
+    bool big_bannerBottomLeft = false;
+    bool big_bannerTopLeft = false;
+    bool normalBanner = false;
+    bool banner_Bottom = false;
+    bool banner_TopLeft = false;
+    bool banner_TopRight = false;
+    bool isHideBanner = false;
+    bool isHideBig = false;
+    bool isHideBigTopLeft = false;
+    bool isHideLeft = false;
+    bool isHideRight = false;
+    bool isHideBottom = false;
+    bool interstitial1 = false;
+    bool interstitial2 = false;
+
+    void OnEnable() override;
+
+    static void Bind(hw::TypeBuilder<show_ads>& b);
+};

@@ -1,0 +1,229 @@
+// Placeholders of the ads subsystem's operations: each logs a "not built yet"
+// warning naming itself and does nothing else, until its body moves into the
+// class's own source.
+
+#include "platform/log/Debug.h"
+
+#include "game/ads/AdsControl.h"
+#include "game/ads/AnalyticsTracker.h"
+#include "game/ads/show_ads.h"
+#include "game/notbuilt/NotBuilt.h"
+
+// AdsControl
+
+void AdsControl::InitAdsApp() {
+    hw::Debug::LogWarning("not built yet: AdsControl::InitAdsApp");
+}
+
+void AdsControl::RequestInterstitial() {
+    hw::Debug::LogWarning("not built yet: AdsControl::RequestInterstitial");
+}
+
+void AdsControl::RequestAdsBanner() {
+    hw::Debug::LogWarning("not built yet: AdsControl::RequestAdsBanner");
+}
+
+void AdsControl::RequestAdsBannerBottom() {
+    hw::Debug::LogWarning("not built yet: AdsControl::RequestAdsBannerBottom");
+}
+
+void AdsControl::RequestAdsBannerTopLeft() {
+    hw::Debug::LogWarning("not built yet: AdsControl::RequestAdsBannerTopLeft");
+}
+
+void AdsControl::RequestAdsBannerTopRight() {
+    hw::Debug::LogWarning("not built yet: AdsControl::RequestAdsBannerTopRight");
+}
+
+void AdsControl::RequestAdsBigBanner() {
+    hw::Debug::LogWarning("not built yet: AdsControl::RequestAdsBigBanner");
+}
+
+void AdsControl::RequestAdsBigBannerTopLeft() {
+    hw::Debug::LogWarning("not built yet: AdsControl::RequestAdsBigBannerTopLeft");
+}
+
+void AdsControl::RequestRewardBasedVideoAd() {
+    hw::Debug::LogWarning("not built yet: AdsControl::RequestRewardBasedVideoAd");
+}
+
+void AdsControl::ShowRewardVideo() {
+    hw::Debug::LogWarning("not built yet: AdsControl::ShowRewardVideo");
+}
+
+void AdsControl::ShowInterstial() {
+    hw::Debug::LogWarning("not built yet: AdsControl::ShowInterstial");
+}
+
+void AdsControl::InterStitail1_Show() {
+    hw::Debug::LogWarning("not built yet: AdsControl::InterStitail1_Show");
+}
+
+void AdsControl::InterStitail2_Show() {
+    hw::Debug::LogWarning("not built yet: AdsControl::InterStitail2_Show");
+}
+
+void AdsControl::panalAd() {
+    hw::Debug::LogWarning("not built yet: AdsControl::panalAd");
+}
+
+bool AdsControl::CheckInterStitialAdAvailable() {
+    hw::Debug::LogWarning("not built yet: AdsControl::CheckInterStitialAdAvailable");
+    return {};
+}
+
+void AdsControl::ShowBanner() {
+    hw::Debug::LogWarning("not built yet: AdsControl::ShowBanner");
+}
+
+void AdsControl::ShowBannerBottom() {
+    hw::Debug::LogWarning("not built yet: AdsControl::ShowBannerBottom");
+}
+
+void AdsControl::ShowBannerTopLeft() {
+    hw::Debug::LogWarning("not built yet: AdsControl::ShowBannerTopLeft");
+}
+
+void AdsControl::ShowBannerTopRight() {
+    hw::Debug::LogWarning("not built yet: AdsControl::ShowBannerTopRight");
+}
+
+void AdsControl::ShowBigBanner() {
+    hw::Debug::LogWarning("not built yet: AdsControl::ShowBigBanner");
+}
+
+void AdsControl::ShowBigBannerTopLeft() {
+    hw::Debug::LogWarning("not built yet: AdsControl::ShowBigBannerTopLeft");
+}
+
+void AdsControl::closeBanner() {
+    hw::Debug::LogWarning("not built yet: AdsControl::closeBanner");
+}
+
+void AdsControl::closeBannerTopLeft() {
+    hw::Debug::LogWarning("not built yet: AdsControl::closeBannerTopLeft");
+}
+
+void AdsControl::closeBannerTopRight() {
+    hw::Debug::LogWarning("not built yet: AdsControl::closeBannerTopRight");
+}
+
+void AdsControl::closeBannerBottom() {
+    hw::Debug::LogWarning("not built yet: AdsControl::closeBannerBottom");
+}
+
+void AdsControl::closeBannerBig() {
+    hw::Debug::LogWarning("not built yet: AdsControl::closeBannerBig");
+}
+
+void AdsControl::closeBannerBigTopLeft() {
+    hw::Debug::LogWarning("not built yet: AdsControl::closeBannerBigTopLeft");
+}
+
+void AdsControl::destroyBanner() {
+    hw::Debug::LogWarning("not built yet: AdsControl::destroyBanner");
+}
+
+void AdsControl::Awake() {
+    hw::Debug::LogWarning("not built yet: AdsControl::Awake");
+}
+
+void AdsControl::Start() {
+    hw::Debug::LogWarning("not built yet: AdsControl::Start");
+}
+
+void AdsControl::HandleInitCompleteAction() {
+    hw::Debug::LogWarning("not built yet: AdsControl::HandleInitCompleteAction");
+}
+
+// show_ads
+
+void show_ads::OnEnable() {
+    hw::Debug::LogWarning("not built yet: show_ads::OnEnable");
+}
+
+// AnalyticsTracker
+
+void AnalyticsTracker::AnalyticLogin() {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticLogin");
+}
+
+void AnalyticsTracker::AnalyticsByName(std::string /*name*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticsByName");
+}
+
+void AnalyticsTracker::AnalyticLevelup(int /*level*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticLevelup");
+}
+
+void AnalyticsTracker::AnalyticClickBuyIAP(std::string /*id*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticClickBuyIAP");
+}
+
+void AnalyticsTracker::AnalyticCancelBuyIAP(std::string /*id*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticCancelBuyIAP");
+}
+
+void AnalyticsTracker::AnalyticBuyItem(std::string /*id*/, int /*price*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticBuyItem");
+}
+
+void AnalyticsTracker::AnalyticWatchVidReward(std::string /*id*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticWatchVidReward");
+}
+
+void AnalyticsTracker::AnalyticWatchVidContinueGame(std::string /*level*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticWatchVidContinueGame");
+}
+
+void AnalyticsTracker::AnalyticBuyContinueGame(std::string /*level*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticBuyContinueGame");
+}
+
+void AnalyticsTracker::AnalyticLevelPassed(std::string /*level*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticLevelPassed");
+}
+
+void AnalyticsTracker::AnalyticLevelFailed(std::string /*level*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticLevelFailed");
+}
+
+void AnalyticsTracker::AnalyticCompletedMission(std::string /*id*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticCompletedMission");
+}
+
+void AnalyticsTracker::AnalyticCompletedAchievements(std::string /*id*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticCompletedAchievements");
+}
+
+void AnalyticsTracker::AnalyticRewardDaily(std::string /*id*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticRewardDaily");
+}
+
+void AnalyticsTracker::AnalyticOpenTreasure(std::string /*id*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticOpenTreasure");
+}
+
+void AnalyticsTracker::AnalyticCompletedTutorial() {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticCompletedTutorial");
+}
+
+void AnalyticsTracker::AnalyticRateUsFromGameLose() {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticRateUsFromGameLose");
+}
+
+void AnalyticsTracker::AnalyticsManual(std::string /*s*/) {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::AnalyticsManual");
+}
+
+void AnalyticsTracker::Awake() {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::Awake");
+}
+
+void AnalyticsTracker::Start() {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::Start");
+}
+
+void AnalyticsTracker::InitializeAnalytics() {
+    hw::Debug::LogWarning("not built yet: AnalyticsTracker::InitializeAnalytics");
+}
