@@ -10,7 +10,14 @@
 //   handle = StartRoutine(Swing());
 //
 // A routine resumes between frames (after Update), never in the frame it
-// waited in. Its owner's object being deactivated or destroyed ends it; ending
+// waited in.
+//
+// g++ 12 destroys a temporary with a destructor twice when it is made inside a
+// co_await expression. Lambdas that capture only `this`, pointers or numbers are
+// fine inline; anything owning memory (a captured string or shared_ptr, a
+// returned shared_ptr) goes in a named local first:
+//       auto ready = WaitUntil{[name] { return Find(name); }};
+//       co_await ready; Its owner's object being deactivated or destroyed ends it; ending
 // destroys the coroutine frame, so locals are cleaned up.
 
 #include <coroutine>
@@ -106,6 +113,7 @@ struct NextFrame {
 };
 
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
@@ -115,6 +123,7 @@ struct WaitUntil {
 };
 
 struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
@@ -126,6 +135,7 @@ struct WaitWhile {
 
 // Waits for a tween or anything else that says when it is done. An empty one is done.
 struct WaitFor {
+    explicit WaitFor(std::shared_ptr<const Waitable> t) : target(std::move(t)) {}
     std::shared_ptr<const Waitable> target;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {

@@ -135,3 +135,38 @@ TEST_F(RoutineTest, EndsWhenOwnerDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+class Flag : public hw::Waitable {
+public:
+    bool done = false;
+    bool IsDone() const override { return done; }
+};
+
+class Holder : public hw::Component {
+public:
+    int resumed = 0;
+    // Waits that own heap state, in the forms the compiler handles.
+    hw::Routine Waits(std::shared_ptr<Flag> flag) {
+        std::string big(64, 'x');
+        auto ready = hw::WaitUntil{[big] { return big.size() == 64; }};
+        co_await ready;
+        co_await hw::WaitUntil{[this] { return resumed == 0; }};
+        co_await hw::WaitFor{flag};
+        ++resumed;
+    }
+};
+
+TEST_F(RoutineTest, WaitsThatOwnStateAreFreedOnce) {
+    auto* h = world.CreateObject("H")->AddComponent<Holder>();
+    auto flag = std::make_shared<Flag>();
+    h->StartRoutine(h->Waits(flag));
+    Frames(3);
+    EXPECT_EQ(h->resumed, 0);
+    flag->done = true;
+    Frames(2);
+    EXPECT_EQ(h->resumed, 1);
+}
+
+}  // namespace
