@@ -26,6 +26,7 @@ public:
             {"BM_StoreFlush", "BM_RawWriteFsync4K"},
             {"BM_StoreFlush", "BM_Rewrite200Rename"},
             {"BM_ComponentUpdate10k", "BM_IdleFrame10k"},
+            {"BM_RaycastOurs", "BM_RaycastBullet"},
         };
         std::printf("\n%-28s %-28s %10s\n", "figure", "reference (same run)", "ratio");
         for (const Pair& p : pairs) {
