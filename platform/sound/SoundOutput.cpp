@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <unordered_map>
 
@@ -31,15 +30,6 @@ void ToAl(Vector3 v, ALfloat out[3]) {
     out[2] = -v.z;
 }
 
-ALCdevice* OpenNull() {
-    // OpenAL Soft reads its driver list once per process, when it first opens
-    // a device; the null driver is asked for by name as well.
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    ALCdevice* d = alcOpenDevice("No Output");
-    if (!d) d = alcOpenDevice(nullptr);
-    return d;
-}
-
 }  // namespace
 
 struct SoundOutput::Impl {
@@ -62,29 +52,38 @@ struct SoundOutput::Impl {
     };
     std::map<std::uint64_t, Source> sources;
 
+    // A loopback device nobody renders is the silent output: it takes every
+    // call and plays nothing, and unlike OpenAL's own null driver it does not
+    // depend on how the process's first device was opened.
+    bool OpenLoopback() {
+        auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        if (!open || !renderSamples) return false;
+        device = open(nullptr);
+        if (!device) return false;
+        ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                          ALC_FREQUENCY, kLoopbackRate, 0};
+        context = alcCreateContext(device, attrs);
+        return true;
+    }
+
     bool Open(SoundDevice kind) {
-        if (kind == SoundDevice::Loopback) {
-            auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-            renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-            if (!open || !renderSamples) return false;
-            device = open(nullptr);
-            if (!device) return false;
-            ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                              ALC_FREQUENCY, kLoopbackRate, 0};
-            context = alcCreateContext(device, attrs);
-            loopback = true;
-            name = "loopback";
-        } else {
-            bool null = kind == SoundDevice::Null || Application::isHeadless();
-            if (!null) {
-                device = alcOpenDevice(nullptr);
-                if (!device) Debug::LogWarning("No sound device could be opened; the game runs silent");
+        bool silent = kind == SoundDevice::Null || (kind == SoundDevice::Auto && Application::isHeadless());
+        if (kind == SoundDevice::Auto && !silent) {
+            device = alcOpenDevice(nullptr);
+            if (device) {
+                context = alcCreateContext(device, nullptr);
+                const ALCchar* n = alcGetString(device, ALC_DEVICE_SPECIFIER);
+                name = n ? n : "unknown";
+            } else {
+                Debug::LogWarning("No sound device could be opened; the game runs silent");
+                silent = true;
             }
-            if (!device) device = OpenNull();
-            if (!device) return false;
-            context = alcCreateContext(device, nullptr);
-            const ALCchar* n = alcGetString(device, ALC_DEVICE_SPECIFIER);
-            name = n ? n : "unknown";
+        }
+        if (!device) {
+            if (!OpenLoopback()) return false;
+            loopback = kind == SoundDevice::Loopback;
+            name = loopback ? "loopback" : "null";
         }
         if (!context || !alcMakeContextCurrent(context)) {
             if (context) alcDestroyContext(context);

@@ -6,8 +6,9 @@
 // volume. A voice that is new starts at its cursor; one that is gone stops.
 //
 // Devices: Auto opens the system's default and, when that fails (no sound
-// card) or the run is headless, OpenAL's null output: one warning, then
-// silence. Loopback renders into memory for tests (RenderSamples).
+// card: one warning) or the run is headless, the silent output, which takes
+// every voice and plays nothing. Null is the silent output always. Loopback
+// renders into memory for tests (RenderSamples).
 //
 //   world.AddSystem<hw::SoundOutput>();   // after the AudioSystem
 

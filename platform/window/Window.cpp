@@ -62,6 +62,14 @@ bool Window::Open(const WindowOptions& options, std::string& error, bool* noDisp
     // Follow the system's DPI rather than letting it scale a low-resolution picture.
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Without a display server there is nothing to open; asking SDL would only
+    // add its drivers' complaints to the one line the player gets.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "no display found (DISPLAY and WAYLAND_DISPLAY are unset)";
+        if (noDisplay) *noDisplay = true;
+        return false;
+    }
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0 &&
             SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -73,7 +81,6 @@ bool Window::Open(const WindowOptions& options, std::string& error, bool* noDisp
     }
     // SDL falls back to its offscreen driver when there is no display; that is
     // only wanted when asked for.
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "offscreen") == 0 && !(asked && std::strcmp(asked, "offscreen") == 0)) {
         error = "no display found (DISPLAY and WAYLAND_DISPLAY are unset)";
