@@ -48,6 +48,26 @@ bool FieldTraits<int>::FromValue(const Value& v, int& out) {
     return false;
 }
 
+bool FieldTraits<LayerMask>::FromValue(const Value& v, LayerMask& out) {
+    if (auto* i = v.As<std::int64_t>()) {
+        if (*i < std::numeric_limits<std::int32_t>::min() || *i > std::numeric_limits<std::uint32_t>::max())
+            return false;
+        out.value = static_cast<std::uint32_t>(*i);
+        return true;
+    }
+    const ValueList* names = v.As<ValueList>();
+    if (!names) return false;
+    LayerMask mask;
+    for (const Value& n : *names) {
+        const std::string* name = n.As<std::string>();
+        int layer = name ? LayerMask::NameToLayer(*name) : -1;
+        if (layer < 0) return false;
+        mask.value |= 1u << static_cast<unsigned>(layer);
+    }
+    out = mask;
+    return true;
+}
+
 bool FieldTraits<float>::FromValue(const Value& v, float& out) {
     double d = 0;
     if (v.Is<bool>() || !v.ToNumber(d) || !std::isfinite(d)) return false;

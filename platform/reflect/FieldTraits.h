@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Ref.h"
 #include "platform/reflect/TypeInfo.h"
 
@@ -70,6 +71,15 @@ HW_PLAIN_FIELD(Vector4, Vector4)
 HW_PLAIN_FIELD(Quaternion, Quaternion)
 HW_PLAIN_FIELD(Color, Color)
 #undef HW_PLAIN_FIELD
+
+// A layer mask is written as its bits (an int) or as a list of layer names.
+template <>
+struct FieldTraits<LayerMask> {
+    static constexpr bool supported = true;
+    static TypeDesc Desc() { return {ValueKind::Int, {}, {}, {}}; }
+    static Value ToValue(const LayerMask& m) { return Value(static_cast<std::int64_t>(m.value)); }
+    static bool FromValue(const Value& v, LayerMask& out);
+};
 
 template <>
 struct FieldTraits<Value> {
