@@ -119,10 +119,10 @@ void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& t
             glClear(GL_STENCIL_BUFFER_BIT);
             break;
     }
+    meshPass.Draw(view, res, opaque, false);
+    // After the opaque meshes, so only the pixels they left open run the sky's shader.
     if (cam.clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox())
         sky.Draw(view, *RenderSettings::skybox(), res);
-
-    meshPass.Draw(view, res, opaque, false);
     meshPass.Draw(view, res, transparent, true);
     billboards.Collect(view, res);
     billboards.Draw(view);

@@ -119,10 +119,10 @@ void MeshPass::Draw(const ViewContext& view, GlResources& res, std::vector<const
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
     } else {
-        // Fewer state changes: group by material.
-        std::stable_sort(items.begin(), items.end(), [](const MeshItem* a, const MeshItem* b) {
-            return a->material.get() < b->material.get();
-        });
+        // Nearest first: hidden pixels then fail the depth test before shading,
+        // which matters more on a software rasteriser than state changes do.
+        std::stable_sort(items.begin(), items.end(),
+                         [](const MeshItem* a, const MeshItem* b) { return a->depth < b->depth; });
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
