@@ -325,6 +325,8 @@ void DevOverlay::Draw() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+void DevOverlay::Select(const SceneObject* object) { impl_->selected = object ? object->GetInstanceID() : 0; }
+
 void DevOverlay::RunCommand(const std::string& line) { impl_->Run(line); }
 const std::string& DevOverlay::log() const { return impl_->log; }
 

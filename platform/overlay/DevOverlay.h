@@ -14,6 +14,7 @@
 namespace hw {
 
 class World;
+class SceneObject;
 
 class DevOverlay {
 public:
@@ -34,6 +35,9 @@ public:
     void RecordFrame(double frameSeconds, double renderSeconds);
     // Draws into the window's default framebuffer, when visible.
     void Draw();
+
+    // Shows this object in the inspector (as a click in the tree does).
+    void Select(const SceneObject* object);
 
     // Runs one console line as if typed; its output joins the overlay's log.
     void RunCommand(const std::string& line);

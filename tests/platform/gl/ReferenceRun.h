@@ -82,8 +82,8 @@ inline std::string SourceAssets() { return std::string(HW_TEST_HELPER_DIR) + "/.
 
 class ReferenceRun {
 public:
-    // False (with why) when no GL window can be had here.
-    bool Open(std::string& why, int width = 1280, int height = 720) {
+    // A world with the systems a windowed run has, before any window.
+    void Build() {
         // The offscreen driver draws exactly as a desktop does, without one.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         PinGlDriver();
@@ -100,6 +100,10 @@ public:
         world->AddSystem<hw::UISystem>(*world);
         world->AddSystem<hw::ParticleSimulator>();
         world->AddSystem<hw::AudioSystem>();
+    }
+    // False (with why) when no GL window can be had here.
+    bool Open(std::string& why, int width = 1280, int height = 720) {
+        if (!world) Build();
         loop = std::make_unique<hw::WindowedLoop>(*world);
         hw::WindowOptions o;
         o.hidden = true;

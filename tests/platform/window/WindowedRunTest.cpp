@@ -1,0 +1,114 @@
+// A windowed run as the game binary makes it: the screenshot asked for on
+// the command line, the console's screenshot command, and the overlay on F1.
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include "platform/console/ConsoleHooks.h"
+#include "platform/overlay/DevOverlay.h"
+#include "tests/platform/gl/ReferenceRun.h"
+
+namespace hwtest {
+namespace {
+
+TEST(WindowedRun, WritesTheScreenshotAskedForThenStops) {
+    ReferenceRun run;
+    run.Build();
+    ASSERT_TRUE(run.scenes->LoadScene("scenes/Reference.json"));
+    hw::testing::TempDir dir;
+    hw::WindowOptions o;
+    o.hidden = true;
+    o.vsync = false;
+    o.mute = true;
+    o.screenshotFile = dir.File("at.png");
+    o.screenshotAt = 0.3;
+    o.maxFrames = 600;  // a bound, should the screenshot never come
+    long frames = 0;
+    int status = hw::RunWindowed(*run.world, o, [&] { ++frames; });
+    if (status == hw::kNoDisplayStatus) GTEST_SKIP() << "no window here";
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(frames, 600) << "the run ends with its screenshot";
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    std::string error;
+    ASSERT_TRUE(hw::ReadPng(o.screenshotFile, w, h, rgba, error)) << error;
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    EXPECT_EQ(hw::GetConsoleScreenshotter(), nullptr) << "the hook goes with the window";
+}
+
+class OverlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!run.Open(why)) GTEST_SKIP() << why;
+        ASSERT_TRUE(run.Load());
+    }
+    // The window's own picture at a point given from the top left.
+    std::array<int, 3> WindowPixel(int x, int yFromTop) {
+        unsigned char px[4] = {};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glReadPixels(x, hw::Screen::height() - 1 - yFromTop, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        return {px[0], px[1], px[2]};
+    }
+    ReferenceRun run;
+};
+
+TEST_F(OverlayTest, F1ShowsItOverTheGame) {
+    hw::DevOverlay& overlay = *run.loop->overlay();
+    ASSERT_TRUE(overlay.ok());
+    EXPECT_FALSE(overlay.visible());
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_F1;
+    SDL_PushEvent(&e);
+    run.Frames(2);
+    EXPECT_TRUE(overlay.visible());
+    // Every kind of field shows in the inspector: vectors, colours, enums, records, lists, assets.
+    for (const char* path : {"Red Box", "Sparks", "Canvas/Title Panel/Title", "Main Camera", "Bunting"}) {
+        ASSERT_TRUE(run.Find(path)) << path;
+        overlay.Select(run.Find(path));
+        overlay.Draw();
+    }
+    if (const char* shots = std::getenv("HW_SHOT_DIR")) {  // the game with the overlay, for a person to look at
+        run.world->Step(1.0 / 60);
+        overlay.Draw();
+        std::vector<std::uint8_t> rgba(static_cast<size_t>(hw::Screen::width() * hw::Screen::height() * 4));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, hw::Screen::width(), hw::Screen::height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        std::string error;
+        hw::WritePng(std::string(shots) + "/overlay.png", hw::Screen::width(), hw::Screen::height(), rgba, error);
+    }
+
+    // Its object tree window sits at the top left, over the title panel.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, hw::Screen::width(), hw::Screen::height());
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    overlay.Draw();
+    auto shown = WindowPixel(150, 200);
+    overlay.SetVisible(false);
+    glClear(GL_COLOR_BUFFER_BIT);
+    overlay.Draw();
+    auto hidden = WindowPixel(150, 200);
+    EXPECT_EQ(hidden, (std::array<int, 3>{255, 0, 255}));
+    EXPECT_NE(shown, hidden);
+}
+
+TEST_F(OverlayTest, ConsoleRunsCommandsAndScreenshotsThroughTheRenderer) {
+    hw::testing::TempDir dir;
+    run.loop->overlay()->RunCommand("screenshot " + dir.File("console.png"));
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    std::string error;
+    EXPECT_TRUE(hw::ReadPng(dir.File("console.png"), w, h, rgba, error)) << error;
+    run.loop->overlay()->RunCommand("no-such-command");
+    EXPECT_NE(run.loop->overlay()->log().find("no-such-command"), std::string::npos);
+    EXPECT_NE(run.loop->overlay()->log().find("error"), std::string::npos) << run.loop->overlay()->log();
+}
+
+}  // namespace
+}  // namespace hwtest
