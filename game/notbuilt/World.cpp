@@ -7,33 +7,9 @@
 #include "game/notbuilt/NotBuilt.h"
 #include "game/world/CityPointsManager.h"
 #include "game/world/CivilianController.h"
-#include "game/world/DayNightManager.h"
 #include "game/world/NPCManager.h"
 #include "game/world/WaterScript.h"
 #include "game/world/WeatherManager.h"
-
-// DayNightManager
-
-void Hestrel::DayNightManager::ChangeTime() {
-    hw::Debug::LogWarning("not built yet: DayNightManager::ChangeTime");
-}
-
-void Hestrel::DayNightManager::Sleep() {
-    hw::Debug::LogWarning("not built yet: DayNightManager::Sleep");
-}
-
-void Hestrel::DayNightManager::Awake() {
-    hw::Debug::LogWarning("not built yet: DayNightManager::Awake");
-}
-
-void Hestrel::DayNightManager::Start() {
-    hw::Debug::LogWarning("not built yet: DayNightManager::Start");
-}
-
-void Hestrel::DayNightManager::Update() {
-    static bool warned = false;
-    game::WarnOnce(warned, "not built yet: DayNightManager::Update");
-}
 
 // CityPointsManager
 
