@@ -8,8 +8,6 @@
 #include "game/world/CityPointsManager.h"
 #include "game/world/CivilianController.h"
 #include "game/world/NPCManager.h"
-#include "game/world/WaterScript.h"
-#include "game/world/WeatherManager.h"
 
 // CityPointsManager
 
@@ -88,30 +86,4 @@ void Hestrel::NPCManager::Awake() {
 
 void Hestrel::NPCManager::Start() {
     hw::Debug::LogWarning("not built yet: NPCManager::Start");
-}
-
-// WeatherManager
-
-void Hestrel::WeatherManager::Start() {
-    hw::Debug::LogWarning("not built yet: WeatherManager::Start");
-}
-
-void Hestrel::WeatherManager::Update() {
-    static bool warned = false;
-    game::WarnOnce(warned, "not built yet: WeatherManager::Update");
-}
-
-void Hestrel::WeatherManager::ChangeWeather() {
-    hw::Debug::LogWarning("not built yet: WeatherManager::ChangeWeather");
-}
-
-// WaterScript
-
-void Hestrel::WaterScript::Start() {
-    hw::Debug::LogWarning("not built yet: WaterScript::Start");
-}
-
-void Hestrel::WaterScript::Update() {
-    static bool warned = false;
-    game::WarnOnce(warned, "not built yet: WaterScript::Update");
 }
