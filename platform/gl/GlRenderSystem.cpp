@@ -231,17 +231,19 @@ void GlRenderSystem::Render() {
 
 bool GlRenderSystem::SetFontPath(const std::string& path) {
     const std::string p = path.empty() ? gl::FontAtlas::kDefaultPath : path;
-    if (!impl_->font.Load(p)) {
-        if (!impl_->font.loaded() && !path.empty() && impl_->font.Load(gl::FontAtlas::kDefaultPath))
-            Debug::LogWarning("Using the default font instead of '" + path + "'");
-        if (!impl_->font.loaded()) return false;
+    bool loaded = impl_->font.Load(p);
+    if (!loaded && !impl_->font.loaded() && !path.empty() && impl_->font.Load(gl::FontAtlas::kDefaultPath))
+        Debug::LogWarning("Using the default font instead of '" + path + "'");
+    if (!impl_->font.loaded()) {
+        Debug::LogError("No font could be read: UI text will not show");
+        return false;
     }
     gl::FontAtlas* font = &impl_->font;
     Text::SetMeasure([font](std::string_view text, int size, FontStyle style) {
         int s = style == FontStyle::Bold ? 1 : style == FontStyle::Italic ? 2 : style == FontStyle::BoldAndItalic ? 3 : 0;
         return font->Measure(text, static_cast<float>(size), s);
     });
-    return true;
+    return loaded;
 }
 
 bool GlRenderSystem::ReadFrame(int& width, int& height, std::vector<std::uint8_t>& rgba) const {

@@ -68,11 +68,11 @@ FontAtlas::~FontAtlas() = default;
 bool FontAtlas::Load(const std::string& path) {
     auto fresh = std::make_unique<Impl>();
     if (FT_Init_FreeType(&fresh->library) != 0) {
-        Debug::LogError("The font library could not start; UI text will not show");
+        Debug::LogError("The font library could not start");
         return false;
     }
     if (FT_New_Face(fresh->library, path.c_str(), 0, &fresh->faces[0]) != 0) {
-        Debug::LogError("Font '" + path + "' could not be read; UI text will not show");
+        Debug::LogError("Font '" + path + "' could not be read");
         return false;
     }
     const char* suffixes[4] = {"", "-Bold", "-Oblique", "-BoldOblique"};
