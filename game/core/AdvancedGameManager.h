@@ -11,6 +11,7 @@
 #include "game/core/CollactableType.h"
 #include "game/core/Mode.h"
 #include "game/core/PlayerValues.h"
+#include "game/core/SaveKeys.h"
 
 namespace hw {
 template <class T>
@@ -26,16 +27,21 @@ public:
     hw::Ref<hw::SceneObject> CameraMain;
     PlayerValues playerValues;
     Mode CurrentMode = Mode::Free;
-    int StartingMoneyAmount = 1000;
-    int StartingExpAmount = 1;
+    int StartingMoneyAmount = game::SaveKeys::StartingMoney;
+    int StartingExpAmount = game::SaveKeys::StartingExperience;
     hw::KeyCode InteractingKey = hw::KeyCode::None;
     hw::KeyCode RepairingKey = hw::KeyCode::None;
     hw::KeyCode GrabbingKey = hw::KeyCode::None;
 
     void UpdatePlayerValues();
     void Set_ProfileName(std::string Name);
-    // Takes money without checking the balance: callers check first.
+    // Spend and Get read the stored figure, change it, write it back and flush at
+    // once, so a change survives a kill right after. The stored figure clamps at the
+    // int range instead of overflowing.
+    // Takes money without checking the balance: callers check first, and a spend
+    // past the balance stores a negative one.
     void Spend(int price);
+    // Credits money (with the pop-up) or, for any other type, experience (without).
     void Get(CollactableType type, int amount);
     void DailyStart();
 

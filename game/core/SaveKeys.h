@@ -13,25 +13,30 @@
 
 namespace game::SaveKeys {
 
-// Fixed keys. Absent, "Money" and "Experience" read as the game state manager's
-// starting amounts; "ProfileName" and "player" read as ""; "Cut" is never read; the
-// rest read as 0 unless a default is given below.
-inline constexpr const char* Money = "Money";
-inline constexpr const char* Experience = "Experience";
-inline constexpr const char* ProfileName = "ProfileName";
-inline constexpr const char* Cash = "Cash";
-inline constexpr const char* First = "first";
-inline constexpr const char* Player = "player";
-inline constexpr const char* PrivacyPolicy = "PrivacyPolicy";
-inline constexpr const char* Cut = "Cut";
-inline constexpr const char* MouseSensivity = "MouseSensivity";  // a float
-inline constexpr const char* Music = "Music";
-inline constexpr const char* Difficulty = "Difficulty";
-inline constexpr const char* Day = "Day";
-inline constexpr const char* MeetBeforeSeller = "Meet_Before_Seller";
-inline constexpr const char* CurrentQuestIndex = "CurrentQuestIndex";
-inline constexpr const char* BrokenObjects = "BrokenObjects";
+// Fixed keys, with their kind and what a reader assumes when the key is absent.
+// "Money", "Experience" and "ProfileName" are flushed at once by their writer, and
+// so are "Day", "Meet_Before_Seller", "CurrentQuestIndex" and "BrokenObjects"; the
+// rest become durable at the next flush made by anyone.
+inline constexpr const char* Money = "Money";                  // int, StartingMoneyAmount
+inline constexpr const char* Experience = "Experience";        // int, StartingExpAmount
+inline constexpr const char* ProfileName = "ProfileName";      // string, ""
+inline constexpr const char* Cash = "Cash";                    // int, 0
+inline constexpr const char* First = "first";                  // int, 0
+inline constexpr const char* Player = "player";                // string, ""
+inline constexpr const char* PrivacyPolicy = "PrivacyPolicy";  // int, 0
+inline constexpr const char* Cut = "Cut";                      // int, never read
+inline constexpr const char* MouseSensivity = "MouseSensivity";  // float, MouseSensivityDefault
+inline constexpr const char* Music = "Music";                  // int, MusicDefault
+inline constexpr const char* Difficulty = "Difficulty";        // int, DifficultyDefault
+inline constexpr const char* Day = "Day";                      // int, 0
+inline constexpr const char* MeetBeforeSeller = "Meet_Before_Seller";    // int, 0
+inline constexpr const char* CurrentQuestIndex = "CurrentQuestIndex";  // int, 0
+inline constexpr const char* BrokenObjects = "BrokenObjects";          // int, 0
 
+// A fresh profile's standing: the defaults of AdvancedGameManager's StartingMoneyAmount
+// and StartingExpAmount, which a scene may override.
+inline constexpr int StartingMoney = 1000;
+inline constexpr int StartingExperience = 1;
 inline constexpr float MouseSensivityDefault = 1;
 inline constexpr int MusicDefault = 1;
 inline constexpr int DifficultyDefault = 1;
@@ -43,8 +48,9 @@ inline constexpr int DifficultyDefault = 1;
 inline std::string Storage(std::string_view equipmentName) {
     return std::string(equipmentName);
 }
-// Highest placement record number given to a kind (int, default -1); only
-// grows.
+// Highest placement record number given to a kind (int, default
+// PlacedCountDefault); only grows.
+inline constexpr int PlacedCountDefault = -1;
 inline std::string PlacedCount(std::string_view equipmentName) {
     return std::string(equipmentName) + "_Count";
 }
