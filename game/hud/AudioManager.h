@@ -1,7 +1,9 @@
 #pragma once
 // AudioManager: the interface and interaction sound cues, one operation per cue, all played
 // through audioSource (the first audio source on its own object once it starts). One-shot
-// cues overlap; working sounds never restart while the source plays.
+// cues overlap, the coin and experience cues at half volume; working sounds (cleaning,
+// repairing, building) never restart while the source plays, and any stop stops the source.
+// An empty paper-crease list plays nothing. Without a source every cue is silent.
 
 #include <vector>
 
@@ -73,6 +75,13 @@ public:
     void Start() override;
 
     static void Bind(hw::TypeBuilder<AudioManager>& b);
+
+private:
+    // Over whatever the source is doing; the source's own clip is not touched.
+    void OneShot(const hw::AssetRef<hw::AudioClip>& clip, float volume = 1);
+    // Starts `clip` as the source's own clip unless the source already sounds.
+    void PlayWorking(const hw::AssetRef<hw::AudioClip>& clip);
+    void StopWorking();
 };
 
 }  // namespace Hestrel

@@ -4,14 +4,11 @@
 
 #include "platform/log/Debug.h"
 
-#include "game/hud/AudioManager.h"
 #include "game/hud/BarFiller.h"
 #include "game/hud/GameCanvas.h"
 #include "game/hud/Message.h"
 #include "game/hud/NoteScript.h"
 #include "game/hud/PanelInventoryTabsSelector.h"
-#include "game/hud/SellerScript.h"
-#include "game/hud/SpeechManager.h"
 #include "game/hud/SpriteFader.h"
 #include "game/hud/UiRotate.h"
 #include "game/notbuilt/NotBuilt.h"
@@ -188,47 +185,6 @@ hw::Routine Hestrel::GameCanvas::WaitAndShowGameOver(float /*time*/) {
     co_return;
 }
 
-// SpeechManager
-
-void SpeechManager::Show_Speach(std::string /*speech*/, std::string /*speaker*/,
-                                hw::SceneObject* /*speakerObject*/) {
-    hw::Debug::LogWarning("not built yet: SpeechManager::Show_Speach");
-}
-
-void SpeechManager::Awake() {
-    hw::Debug::LogWarning("not built yet: SpeechManager::Awake");
-}
-
-void SpeechManager::Update() {
-    static bool warned = false;
-    game::WarnOnce(warned, "not built yet: SpeechManager::Update");
-}
-
-hw::Routine SpeechManager::ShowText(std::string /*speech*/) {
-    hw::Debug::LogWarning("not built yet: SpeechManager::ShowText");
-    co_return;
-}
-
-hw::Routine SpeechManager::HidetheSpeech() {
-    hw::Debug::LogWarning("not built yet: SpeechManager::HidetheSpeech");
-    co_return;
-}
-
-// SellerScript
-
-void SellerScript::Talk() {
-    hw::Debug::LogWarning("not built yet: SellerScript::Talk");
-}
-
-void SellerScript::Leave() {
-    hw::Debug::LogWarning("not built yet: SellerScript::Leave");
-}
-
-void SellerScript::Update() {
-    static bool warned = false;
-    game::WarnOnce(warned, "not built yet: SellerScript::Update");
-}
-
 // NoteScript
 
 void NoteScript::Read() {
@@ -269,106 +225,4 @@ void UiRotate::Update() {
 
 void PanelInventoryTabsSelector::Select(int /*index*/) {
     hw::Debug::LogWarning("not built yet: PanelInventoryTabsSelector::Select");
-}
-
-// AudioManager
-
-void Hestrel::AudioManager::Play_Door_Wooden_Open() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Door_Wooden_Open");
-}
-
-void Hestrel::AudioManager::Play_Door_Close() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Door_Close");
-}
-
-void Hestrel::AudioManager::Play_Door_TryOpen() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Door_TryOpen");
-}
-
-void Hestrel::AudioManager::Play_Door_UnLock() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Door_UnLock");
-}
-
-void Hestrel::AudioManager::Play_Item_Grab() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Item_Grab");
-}
-
-void Hestrel::AudioManager::Play_Audio_Breathing() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Audio_Breathing");
-}
-
-void Hestrel::AudioManager::Play_Note_Reading() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Note_Reading");
-}
-
-void Hestrel::AudioManager::Play_Item_Close() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Item_Close");
-}
-
-void Hestrel::AudioManager::Play_Jump() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Jump");
-}
-
-void Hestrel::AudioManager::Play_Audio_Cabinet_Open() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Audio_Cabinet_Open");
-}
-
-void Hestrel::AudioManager::Play_Audio_Drawer_Open() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Audio_Drawer_Open");
-}
-
-void Hestrel::AudioManager::Play_ObjectiveCompleted() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_ObjectiveCompleted");
-}
-
-void Hestrel::AudioManager::Play_ObjectiveAssigned() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_ObjectiveAssigned");
-}
-
-void Hestrel::AudioManager::Play_Audio_Cleaning() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Audio_Cleaning");
-}
-
-void Hestrel::AudioManager::Stop_Audio_Cleaning() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Stop_Audio_Cleaning");
-}
-
-void Hestrel::AudioManager::Play_Audio_Reparing() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Audio_Reparing");
-}
-
-void Hestrel::AudioManager::Stop_Audio_Reparing() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Stop_Audio_Reparing");
-}
-
-void Hestrel::AudioManager::Play_Audio_Building() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Audio_Building");
-}
-
-void Hestrel::AudioManager::Stop_Audio_Building() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Stop_Audio_Building");
-}
-
-void Hestrel::AudioManager::Play_audioClip_PaperCrease() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_audioClip_PaperCrease");
-}
-
-void Hestrel::AudioManager::Play_audioClip_Coin() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_audioClip_Coin");
-}
-
-void Hestrel::AudioManager::Play_audioClip_Mana() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_audioClip_Mana");
-}
-
-void Hestrel::AudioManager::Play_Audio_PressAndHoldMaintainDone() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Play_Audio_PressAndHoldMaintainDone");
-}
-
-void Hestrel::AudioManager::Awake() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Awake");
-}
-
-void Hestrel::AudioManager::Start() {
-    hw::Debug::LogWarning("not built yet: AudioManager::Start");
 }
