@@ -5,7 +5,10 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/console/ConsoleHooks.h"
+#include "platform/device/Application.h"
 #include "platform/overlay/DevOverlay.h"
 #include "tests/platform/gl/ReferenceRun.h"
 
@@ -36,6 +39,24 @@ TEST(WindowedRun, WritesTheScreenshotAskedForThenStops) {
     EXPECT_EQ(w, 1280);
     EXPECT_EQ(h, 720);
     EXPECT_EQ(hw::GetConsoleScreenshotter(), nullptr) << "the hook goes with the window";
+}
+
+TEST(WindowedRun, KeepsToTheTargetFrameRate) {
+    ReferenceRun run;
+    run.Build();
+    hw::WindowOptions o;
+    o.hidden = true;
+    o.vsync = false;
+    o.mute = true;
+    o.maxFrames = 12;
+    hw::Application::SetTargetFrameRate(20);
+    auto start = std::chrono::steady_clock::now();
+    int status = hw::RunWindowed(*run.world, o);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    hw::Application::SetTargetFrameRate(-1);
+    if (status == hw::kNoDisplayStatus) GTEST_SKIP() << "no window here";
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(seconds, 11 / 20.0) << "12 frames at 20 a second take over half a second";
 }
 
 class OverlayTest : public ::testing::Test {
