@@ -87,26 +87,13 @@ unsigned GlTextureCache::Get(const std::shared_ptr<const Texture2D>& texture) {
     return Upload(*texture, e);
 }
 
-unsigned GlTextureCache::Get(const Texture2D* texture) {
-    if (!texture) return white_;
-    auto s = standIns_.find(texture);
-    if (s != standIns_.end()) return s->second;
-    auto it = entries_.find(texture);
-    if (it != entries_.end() && it->second.keep && it->second.keep.get() == texture)
-        return Upload(*texture, it->second);
-    // Not kept by us: identify it by address for this use only.
-    Entry& e = entries_[texture];
-    e.keep.reset();
-    return Upload(*texture, e);
-}
-
 void GlTextureCache::SetStandIn(const Texture2D* texture, unsigned glTexture) {
     if (texture) standIns_[texture] = glTexture;
 }
 
 void GlTextureCache::Collect() {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (!it->second.keep || it->second.keep.use_count() <= 1) {
+        if (it->second.keep.use_count() <= 1) {
             glDeleteTextures(1, &it->second.tex);
             it = entries_.erase(it);
         } else {

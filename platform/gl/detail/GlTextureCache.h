@@ -23,8 +23,6 @@ public:
 
     // The GL texture for `texture`; a white one when it is null.
     unsigned Get(const std::shared_ptr<const Texture2D>& texture);
-    // Only for textures something else keeps alive (materials hold theirs).
-    unsigned Get(const Texture2D* texture);
     unsigned white() const { return white_; }
     // A soft round spot, for particles without a texture of their own.
     unsigned particle() const { return particle_; }
