@@ -43,6 +43,13 @@ public:
     void OnTriggerEnter(hw::Collider* other) override;
 
     static void Bind(hw::TypeBuilder<ItemScript>& b);
+
+private:
+    hw::Routine SleepRoutine();
+    hw::Routine OldPaperRoutine();
+    // Logs when the sibling a kind needs is missing, so a bad scene shows where.
+    template <class T>
+    T* Sibling(const char* typeName);
 };
 
 }  // namespace Hestrel

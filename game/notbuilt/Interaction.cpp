@@ -9,34 +9,7 @@
 #include "game/interaction/DoorController.h"
 #include "game/interaction/DoorScript.h"
 #include "game/interaction/DrawerScript.h"
-#include "game/interaction/ItemScript.h"
 #include "game/notbuilt/NotBuilt.h"
-
-// ItemScript
-
-void Hestrel::ItemScript::Interact() {
-    hw::Debug::LogWarning("not built yet: ItemScript::Interact");
-}
-
-void Hestrel::ItemScript::UpdateSprite() {
-    hw::Debug::LogWarning("not built yet: ItemScript::UpdateSprite");
-}
-
-void Hestrel::ItemScript::DeactivateCollidersAndRigidbody() {
-    hw::Debug::LogWarning("not built yet: ItemScript::DeactivateCollidersAndRigidbody");
-}
-
-void Hestrel::ItemScript::ActivateCollidersAndRigidbody() {
-    hw::Debug::LogWarning("not built yet: ItemScript::ActivateCollidersAndRigidbody");
-}
-
-void Hestrel::ItemScript::OnDestroy() {
-    hw::Debug::LogWarning("not built yet: ItemScript::OnDestroy");
-}
-
-void Hestrel::ItemScript::OnTriggerEnter(hw::Collider* /*other*/) {
-    hw::Debug::LogWarning("not built yet: ItemScript::OnTriggerEnter");
-}
 
 // DoorScript
 

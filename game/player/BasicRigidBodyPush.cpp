@@ -1,8 +1,22 @@
 #include "game/player/BasicRigidBodyPush.h"
 
+#include "platform/core/SceneObject.h"
+#include "platform/physics/ControllerColliderHit.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace Hestrel {
+
+void BasicRigidBodyPush::OnControllerColliderHit(const hw::ControllerColliderHit& hit) {
+    if (!canPush) return;
+    hw::Rigidbody* body = hit.rigidbody;
+    if (!body || body->isKinematic()) return;
+    if ((static_cast<unsigned>(pushLayers) & (1u << body->gameObject()->layer())) == 0) return;
+    // What lies underneath the player is stood on, not pushed.
+    if (hit.moveDirection.y < -0.3f) return;
+    hw::Vector3 push(hit.moveDirection.x, 0, hit.moveDirection.z);
+    body->AddForce(push * strength, hw::ForceMode::Impulse);
+}
 
 void BasicRigidBodyPush::Bind(hw::TypeBuilder<BasicRigidBodyPush>& b) {
     b.Field("pushLayers", &BasicRigidBodyPush::pushLayers);

@@ -59,6 +59,8 @@ private:
     void GroundedCheck();
     void Move();
     void RotationUpdate();
+    hw::Routine JumpCooldown();
+    hw::Routine DelayedStrike();
 };
 
 }  // namespace Hestrel

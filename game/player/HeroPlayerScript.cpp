@@ -1,26 +1,382 @@
 #include "game/player/HeroPlayerScript.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/log/Debug.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/render/Camera.h"
+#include "platform/render/OutlineHighlight.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include "game/chase/GameMechanics.h"
 #include "game/core/AdvancedGameManager.h"
 #include "game/hud/AudioManager.h"
 #include "game/hud/GameCanvas.h"
+#include "game/interaction/BoxScript.h"
 #include "game/interaction/ItemScript.h"
+#include "game/interaction/ItemToMaintainScript.h"
+#include "game/inventory/EquipmentScript.h"
 #include "game/inventory/InventoryManager.h"
+#include "game/inventory/ObjectPlacing.h"
 #include "game/inventory/PhysicalEquipmentDetails.h"
 #include "game/player/CameraScript.h"
+#include "game/player/EnumName.h"
 #include "game/player/FPSHandRotator.h"
 #include "game/player/FirstPersonController.h"
 #include "game/store/AudioControls.h"
 #include "game/store/GameManager.h"
+#include "game/store/InteractableItem.h"
 #include "game/tasks/TaskManager.h"
 
 namespace Hestrel {
+
+namespace {
+
+constexpr float kFocusReach = 4;
+constexpr float kHoldStep = 0.25f;
+
+void Show(const hw::Ref<hw::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetOutline(hw::SceneObject* object, bool on) {
+    if (!object) return;
+    if (auto* outline = object->GetComponent<hw::OutlineHighlight>())
+        if (outline->enabled() != on) outline->SetEnabled(on);
+}
+
+bool OutlineOn(hw::SceneObject* object) {
+    auto* outline = object ? object->GetComponent<hw::OutlineHighlight>() : nullptr;
+    return outline && outline->enabled();
+}
+
+bool IsItemOrPerson(const hw::SceneObject* object) {
+    return object->CompareTag("Item") || object->CompareTag("Character");
+}
+
+bool IsPressAndHold(const ItemScript* item) {
+    return item->interactionType == InteractionType::Build ||
+           item->interactionType == InteractionType::Clean;
+}
+
+// Empties the prompt line and hides its box.
+void ClearPrompt() {
+    hw::Text* info = GameCanvas::Instance->Text_Info.Get();
+    if (!info) return;
+    info->text = "";
+    if (hw::Transform* box = info->transform()->parent()) box->gameObject()->SetActive(false);
+}
+
+void ReleaseTapTarget() {
+    hw::SceneObject* tapped = GameManager::Instance->TempGo.Get();
+    if (!tapped || !OutlineOn(tapped)) return;
+    if (auto* tappable = tapped->GetComponent<InteractableItem>()) tappable->CanInteract = false;
+    SetOutline(tapped, false);
+}
+
+}  // namespace
+
+void HeroPlayerScript::Awake() { Instance = this; }
+
+// Scenes are checked for these on load; an object built by hand may still lack them.
+bool HeroPlayerScript::ManagersPresent() {
+    bool present = GameCanvas::Instance && GameManager::Instance && GameMechanics::instance &&
+                   AdvancedGameManager::Instance && FPSHandRotator::Instance;
+    if (!present && !warnedMissing) {
+        warnedMissing = true;
+        hw::Debug::LogWarning("HeroPlayerScript on '" + gameObject()->name() +
+                            "': the HUD, cash, mechanics, game state or hands manager is missing");
+    }
+    return present;
+}
+
+void HeroPlayerScript::Start() {
+    TotalHealth = Health;
+    TotalStamina = Stamina;
+    hw::Time::SetTimeScale(1);
+    if (GameCanvas::Instance) {
+        GameCanvas::Instance->UpdateHealth();
+        GameCanvas::Instance->UpdateStamina();
+    }
+    InvokeRepeating("IncreaseStamina", 1, 0.25f);
+}
+
+void HeroPlayerScript::IncreaseStamina() {
+    if (Stamina < TotalStamina && Health > 0 && !hw::Input::GetKey(hw::KeyCode::LeftShift)) {
+        Stamina += 1;
+        if (GameCanvas::Instance) GameCanvas::Instance->UpdateStamina();
+    }
+}
+
+void HeroPlayerScript::GetDamage(int Damage) {
+    Health -= static_cast<float>(Damage);
+    GameCanvas::Instance->Show_Blood_Effect();
+    if (Health < 0) Health = 0;
+    GameCanvas::Instance->UpdateHealth();
+    CameraScript::Instance->fCamShakeImpulse = 0.2f;
+    if (Health == 0) {
+        if (firstPersonController) firstPersonController->SetEnabled(false);
+        if (characterController) characterController->SetEnabled(false);
+        GameCanvas::Instance->Show_GameOverPanel();
+        Show(FPSHands, false);
+    }
+}
+
+void HeroPlayerScript::Heal() {
+    Health = std::min(Health + 50, TotalHealth);
+    GameCanvas::Instance->UpdateHealth();
+}
+
+void HeroPlayerScript::Rest() {
+    Stamina = std::min(Stamina + 50, TotalStamina);
+    GameCanvas::Instance->UpdateStamina();
+}
+
+void HeroPlayerScript::Grab_Key(int ID) { Keys_Grabbed.push_back(ID); }
+int HeroPlayerScript::GetCurrentKey() { return currentKeyIdinHands; }
+void HeroPlayerScript::SetHeroBusy(bool b) { isHeroBusy = b; }
+bool HeroPlayerScript::GetHeroBusy() { return isHeroBusy; }
+
+void HeroPlayerScript::ActivatePlayer() {
+    transform()->SetEulerAngles(hw::Vector3(0, 0, 0));
+    transform()->SetLocalEulerAngles(hw::Vector3(0, 0, 0));
+    ActivatePlayerInputs();
+}
+
+void HeroPlayerScript::ActivatePlayerInputs() {
+    if (firstPersonController) firstPersonController->SetEnabled(true);
+    if (characterController) characterController->SetEnabled(true);
+}
+
+void HeroPlayerScript::DeactivatePlayer() {
+    if (firstPersonController) firstPersonController->SetEnabled(false);
+    if (characterController) characterController->SetEnabled(false);
+}
+
+void HeroPlayerScript::ChangeTag(bool hide) { gameObject()->SetTag(hide ? "Untagged" : "Player"); }
+
+void HeroPlayerScript::RemovingBox() { StartRoutine(RemovingBoxRoutine()); }
+
+// The thrown box must not catch on the player's own colliders.
+hw::Routine HeroPlayerScript::RemovingBoxRoutine() {
+    if (CapsuleCollider) CapsuleCollider->SetEnabled(false);
+    if (characterController) characterController->SetEnabled(false);
+    co_await hw::WaitForSeconds{0.2f};
+    if (CapsuleCollider) CapsuleCollider->SetEnabled(true);
+    if (characterController) characterController->SetEnabled(true);
+}
+
+void HeroPlayerScript::GrabTheItemBackToInventory(PhysicalEquipmentDetails* itemDetail) {
+    if (!itemDetail) {
+        hw::Debug::LogError("GrabTheItemBackToInventory: no piece given");
+        return;
+    }
+    AudioManager::Instance->Play_Item_Grab();
+    InventoryManager* inventory = InventoryManager::Instance.Get();
+    inventory->Recover(itemDetail->Name);
+    hw::SceneObject* piece = itemDetail->gameObject();
+    auto& placed = inventory->CurrentEquipmentList;
+    placed.erase(std::remove_if(placed.begin(), placed.end(),
+                                [piece](const hw::Ref<hw::SceneObject>& o) { return o.Get() == piece; }),
+                 placed.end());
+    inventory->RemovefromSystem(itemDetail->transform(), itemDetail->Name);
+    TaskManager::Instance->ReverseCheckTask(game::EnumName(itemDetail->equipmentType));
+    hw::Destroy(piece);
+}
+
+void HeroPlayerScript::Update() {
+    if (!ManagersPresent()) return;
+    if (hw::Camera::main() && !Focus()) return;
+    Interaction();
+}
+
+void HeroPlayerScript::ResetRing(ItemScript* item) {
+    if (!item->imageToFill) return;
+    item->imageToFill->SetFillAmount(1);
+    item->imageToFill->gameObject()->SetActive(false);
+}
+
+void HeroPlayerScript::Refuse(Hand_Type needed) {
+    GameManager::Instance->ShowMessage(game::EnumName(needed) + " Needed!");
+}
+
+bool HeroPlayerScript::Focus() {
+    GameCanvas* canvas = GameCanvas::Instance.Get();
+    GameManager* cash = GameManager::Instance.Get();
+    hw::Camera* eye = hw::Camera::main();
+    hw::Vector3 aim = canvas->Crosshair ? canvas->Crosshair->transform()->position() : hw::Vector3();
+    // Measured from the camera itself, not from the near plane the screen ray starts on.
+    hw::Vector3 through = eye->ScreenPointToRay(aim).direction;
+    hw::RaycastHit hit;
+    bool hitSomething = hw::Physics::Raycast(eye->transform()->position(), through, hit, kFocusReach,
+                                             LayersToCheck);
+
+    if (!hitSomething || isHoldingBox) {
+        if (isHoldingBox) {
+            Show(cash->InteractionButton, true);
+        } else {
+            Show(GameMechanics::instance->GrabBtn, false);
+            Show(cash->InteractionButton, false);
+            ClearPrompt();
+        }
+        ReleaseTapTarget();
+        if (GrableObject) {
+            GrableObject.Reset();
+            canvas->Hide_GrabbingHint();
+        }
+        if (ItemScript* item = InteractableObject.Get()) {
+            if (IsItemOrPerson(item->gameObject())) {
+                if (!item->enabled()) return false;
+                canvas->Hide_Warning();
+                if (IsPressAndHold(item) && item->gameObject()->GetComponent<ItemToMaintainScript>())
+                    ResetRing(item);
+            }
+            if (!isHoldingBox) InteractableObject.Reset();
+        }
+    } else {
+        hw::SceneObject* target = hit.collider->gameObject();
+        if (auto* tappable = target->GetComponent<InteractableItem>()) {
+            Show(cash->InteractionButton, true);
+            cash->TempGo = target;
+            tappable->CanInteract = true;
+            SetOutline(target, true);
+        }
+        bool placing = target->GetComponent<ObjectPlacing>() != nullptr;
+        auto* piece = target->GetComponent<PhysicalEquipmentDetails>();
+        if (target->CompareTag("Item") && piece && !placing && !FocusPlacedPiece(piece)) return false;
+
+        if (IsItemOrPerson(target) && !placing) {
+            ItemScript* item = target->GetComponent<ItemScript>();
+            if (!item || !item->enabled() || item->isInteracted) return false;
+            InteractableObject = item;
+            canvas->Show_Warning(item, "");
+        } else {
+            // A nearby surface keeps the item in focus as the target of the keys.
+            Show(GameMechanics::instance->GrabBtn, false);
+            Show(cash->InteractionButton, false);
+            ClearPrompt();
+            ReleaseTapTarget();
+            if (GrableObject) SetOutline(GrableObject->gameObject(), false);
+        }
+    }
+    if (!InteractableObject) canvas->Hide_Warning();
+    return true;
+}
+
+bool HeroPlayerScript::FocusPlacedPiece(PhysicalEquipmentDetails* piece) {
+    GameCanvas* canvas = GameCanvas::Instance.Get();
+    AdvancedGameManager* game = AdvancedGameManager::Instance.Get();
+    if (GrableObject.Get() != piece) {
+        GrableObject = piece;
+        canvas->Show_GrabbingHint();
+        GameMechanics* mechanics = GameMechanics::instance.Get();
+        if (!mechanics->ComingFromGrab) {
+            Show(mechanics->GrabBtn, true);
+            mechanics->GrabbedObj = piece;
+            SetOutline(piece->gameObject(), true);
+        }
+    }
+    if (hw::Input::GetKeyDown(game->GrabbingKey)) {
+        GrabTheItemBackToInventory(piece);
+        canvas->Hide_GrabbingHint();
+    }
+    PhysicalEquipmentDetails* grabbed = GrableObject.Get();
+    if (!grabbed || grabbed->Health >= grabbed->TotalHealth) return true;
+    canvas->Show_RepareHint();
+    if (!hw::Input::GetKeyUp(game->RepairingKey)) return true;
+    if (FPSHandRotator::Instance->Current_HandType != Hand_Type::Repair) {
+        Refuse(Hand_Type::Repair);
+        AudioControls::instance->PlaySound(AudioControls::instance->BreakWood.Get());
+        return true;
+    }
+    EquipmentScript* slot = nullptr;
+    for (const hw::Ref<EquipmentScript>& s : InventoryManager::Instance->Inventories)
+        if (s && s->EquipmentDetail && s->EquipmentDetail->Name == grabbed->Name) {
+            slot = s.Get();
+            break;
+        }
+    if (!slot) return false;
+    game->UpdatePlayerValues();
+    int price = slot->EquipmentDetail->RepairingPrice;
+    if (game->playerValues.Money < price) {
+        canvas->Show_Warning_Not("Insufficent Money!", false);
+        return false;
+    }
+    grabbed->Fix();
+    FPSHandRotator::Instance->AnimateHand(InteractionType::Repair);
+    game->Spend(price);
+    canvas->Hide_RepareHint();
+    return true;
+}
+
+void HeroPlayerScript::Interaction() {
+    ItemScript* item = InteractableObject.Get();
+    if (!item) return;
+    Hand_Type held = FPSHandRotator::Instance->Current_HandType;
+    bool fits = item->NeededHandType == Hand_Type::Any || item->NeededHandType == held;
+    hw::KeyCode interactKey = AdvancedGameManager::Instance->InteractingKey;
+
+    if (IsPressAndHold(item)) {
+        auto* maintain = item->gameObject()->GetComponent<ItemToMaintainScript>();
+        if (!maintain || !item->imageToFill) {
+            hw::Debug::LogError("press-and-hold item '" + item->gameObject()->name() +
+                                "' needs an ItemToMaintainScript and a progress ring");
+            return;
+        }
+        if (hw::Input::GetKey(interactKey)) {
+            if (!fits) {
+                Refuse(item->NeededHandType);
+                return;
+            }
+            float now = hw::Time::time();
+            if (now > item->lastTime + kHoldStep) {
+                item->lastTime = now;
+                // A duration below one step finishes at the first step.
+                float share = maintain->durationForMaintain >= 1 ? 1 / maintain->durationForMaintain : 1;
+                hw::Image* ring = item->imageToFill.Get();
+                ring->SetFillAmount(ring->fillAmount() - share);
+                item->UpdateSprite();
+                isHeroBusy = true;
+                FPSHandRotator::Instance->AnimateHand(item->interactionType);
+                if (ring->fillAmount() <= 0) {
+                    item->Interact();
+                    if (FPSHandRotator::Instance->Current_HandType == Hand_Type::Build)
+                        FPSHandRotator::Instance->Switch_Hand(Hand_Type::Free);
+                }
+            }
+            item->imageToFill->gameObject()->SetActive(true);
+        } else if (hw::Input::GetMouseButtonUp(0)) {
+            ResetRing(item);
+        }
+        return;
+    }
+
+    if (!hw::Input::GetKeyUp(interactKey)) return;
+    auto* box = item->itemType == ItemType::Box ? item->gameObject()->GetComponent<BoxScript>() : nullptr;
+    if (!fits) {
+        Refuse(item->NeededHandType);
+        return;
+    }
+    if (box && box->isHolding) {
+        item->Interact();
+        return;
+    }
+    if (item->isInteracted) return;
+    item->Interact();
+    FPSHandRotator::Instance->AnimateHand(item->interactionType);
+}
 
 void HeroPlayerScript::Bind(hw::TypeBuilder<HeroPlayerScript>& b) {
     b.Field("firstPersonController", &HeroPlayerScript::firstPersonController).Required();

@@ -7,6 +7,8 @@
 
 #include "platform/core/Component.h"
 
+#include "game/interaction/Hand_Type.h"
+
 namespace hw {
 class AudioSource;
 class CapsuleCollider;
@@ -66,6 +68,17 @@ public:
     void Update() override;
 
     static void Bind(hw::TypeBuilder<HeroPlayerScript>& b);
+
+private:
+    bool warnedMissing = false;
+    bool ManagersPresent();
+    hw::Routine RemovingBoxRoutine();
+    // Each returns false when the rest of the frame's loop is to be skipped.
+    bool Focus();
+    bool FocusPlacedPiece(PhysicalEquipmentDetails* piece);
+    void Interaction();
+    void Refuse(Hand_Type needed);
+    void ResetRing(ItemScript* item);
 };
 
 }  // namespace Hestrel

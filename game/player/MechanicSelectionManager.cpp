@@ -1,7 +1,9 @@
 #include "game/player/MechanicSelectionManager.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/input/Cursor.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/ui/Outline.h"
 
 #include "game/core/AdvancedGameManager.h"
 #include "game/hud/GameCanvas.h"
@@ -9,6 +11,80 @@
 #include "game/player/CameraScript.h"
 #include "game/player/FPSHandRotator.h"
 #include "game/player/HeroPlayerScript.h"
+
+namespace {
+
+void Show(const hw::Ref<hw::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void OutlineOff(const hw::Ref<hw::SceneObject>& button) {
+    if (!button) return;
+    if (auto* outline = button->GetComponent<hw::Outline>()) outline->SetEnabled(false);
+}
+
+void SetCamera(bool on) {
+    if (Hestrel::CameraScript::Instance) Hestrel::CameraScript::Instance->SetEnabled(on);
+}
+
+}  // namespace
+
+void MechanicSelectionManager::Awake() { Instance = this; }
+
+void MechanicSelectionManager::Toogle_Panel_MechanicSelection(std::optional<bool> Forceclose) {
+    auto* game = Hestrel::AdvancedGameManager::Instance.Get();
+    auto close = [this] {
+        Show(Panel_MechanicSelection, false);
+        Show(Hestrel::GameCanvas::Instance->Panel_Inventory, false);
+        Hestrel::HeroPlayerScript::Instance->ActivatePlayer();
+        SetCamera(true);
+        hw::Cursor::SetLockState(hw::CursorLockMode::Locked);
+        hw::Cursor::SetVisible(false);
+    };
+    if (Forceclose.has_value()) {
+        if (*Forceclose && Panel_MechanicSelection && Panel_MechanicSelection->activeSelf()) close();
+    } else if (game->CurrentMode == Hestrel::Mode::InMechanicSelecting) {
+        close();
+        game->CurrentMode = Hestrel::Mode::Free;
+    } else {
+        InventoryManager::Instance->CancelLocating();
+        Show(Panel_MechanicSelection, true);
+        Hestrel::HeroPlayerScript::Instance->DeactivatePlayer();
+        game->CurrentMode = Hestrel::Mode::InMechanicSelecting;
+        SetCamera(false);
+        hw::Cursor::SetLockState(hw::CursorLockMode::Confined);
+        hw::Cursor::SetVisible(true);
+    }
+    OutlineOff(Button_Free);
+    OutlineOff(Button_Build);
+    OutlineOff(Button_Fix);
+    OutlineOff(Button_Clean);
+}
+
+void MechanicSelectionManager::Click_Select_Mechanic(int i) {
+    Hestrel::FPSHandRotator* hands = Hestrel::FPSHandRotator::Instance.Get();
+    switch (i) {
+        case 1:
+            hands->Switch_Hand(Hestrel::Hand_Type::Free);
+            Toogle_Panel_MechanicSelection();
+            break;
+        case 2:
+            // The player stays still until the inventory is left or a piece is taken.
+            hands->Switch_Hand(Hestrel::Hand_Type::Build);
+            Show(Panel_MechanicSelection, false);
+            Hestrel::GameCanvas::Instance->Show_Inventory();
+            break;
+        case 3:
+            hands->Switch_Hand(Hestrel::Hand_Type::Repair);
+            Toogle_Panel_MechanicSelection();
+            break;
+        case 4:
+            hands->Switch_Hand(Hestrel::Hand_Type::Clean);
+            Toogle_Panel_MechanicSelection();
+            break;
+        default: break;
+    }
+}
 
 void MechanicSelectionManager::Bind(hw::TypeBuilder<MechanicSelectionManager>& b) {
     b.Field("Panel_MechanicSelection", &MechanicSelectionManager::Panel_MechanicSelection)

@@ -4,6 +4,7 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/core/Component.h"
+#include "platform/math/Vector3.h"
 
 namespace hw {
 class Camera;
@@ -37,6 +38,10 @@ public:
     void OnGUI() override;
 
     static void Bind(hw::TypeBuilder<TargetPointer>& b);
+
+private:
+    // Where an off-screen arrow sits on the border, in GUI pixels.
+    hw::Vector2 EdgePoint(float X, float Y, float w, float h) const;
 };
 
 }  // namespace Hestrel
