@@ -1,0 +1,156 @@
+// The hero's loop as a player meets it: what the crosshair focuses and for how long, the
+// press-and-hold steps, and the vitals.
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Image.h"
+
+#include "game/interaction/ItemScript.h"
+#include "game/interaction/ItemToMaintainScript.h"
+#include "tests/game/player/PlayerRig.h"
+
+namespace {
+
+class HeroPlayerScriptTest : public playertest::RigTest {
+protected:
+    void SetUp() override {
+        Floor();
+        Rig({0, 0, 0}, true);
+        hw::SceneObject* crosshair = world.CreateObject("Crosshair");
+        crosshair->transform()->SetPosition({640, 360, 0});  // the middle of the headless screen
+        Hestrel::GameCanvas::Instance->Crosshair = crosshair;
+        Hestrel::AdvancedGameManager::Instance->InteractingKey = hw::KeyCode::E;
+        Frames(60);  // past the first half second, which the shared debounce refuses
+    }
+
+    // A small item in front of the eye (1.6 up), its near face `distance` away.
+    Hestrel::ItemScript* Item(float distance, const std::string& tag = "Item") {
+        hw::BoxCollider* box = Box("Item", {0, 1.6f, distance + 0.1f}, {0.2f, 0.2f, 0.2f});
+        box->gameObject()->SetTag(tag);
+        auto* item = box->gameObject()->AddComponent<Hestrel::ItemScript>();
+        item->itemType = Hestrel::ItemType::None;
+        return item;
+    }
+    void Look(float yaw) {
+        look->h = yaw;
+        Frames(90);
+    }
+};
+
+TEST_F(HeroPlayerScriptTest, FocusReachesFourUnitsAndNoFarther) {
+    const struct {
+        float distance;
+        const char* tag;
+        bool focused;
+    } table[] = {{3.9f, "Item", true}, {4.1f, "Item", false}, {2, "Character", true}, {2, "Untagged", false}};
+    for (const auto& row : table) {
+        Hestrel::ItemScript* item = Item(row.distance, row.tag);
+        Frames(2);
+        EXPECT_EQ(hero->InteractableObject.Get() == item, row.focused) << row.distance << " " << row.tag;
+        hw::Destroy(item->gameObject());
+        Frames(2);
+        EXPECT_FALSE(hero->InteractableObject) << "a destroyed item leaves the focus";
+    }
+}
+
+TEST_F(HeroPlayerScriptTest, AWallBesideTheItemKeepsItEmptySpaceDropsIt) {
+    Hestrel::ItemScript* item = Item(2);
+    Box("Wall", {0, 1.6f, 2.5f}, {10, 4, 0.2f});
+    Frames(2);
+    ASSERT_EQ(hero->InteractableObject.Get(), item);
+    Look(20);  // at the wall beside it
+    EXPECT_EQ(hero->InteractableObject.Get(), item);
+    Look(-150);  // nothing within reach
+    EXPECT_FALSE(hero->InteractableObject);
+}
+
+TEST_F(HeroPlayerScriptTest, DisabledItemIsNotFocused) {
+    Hestrel::ItemScript* item = Item(2);
+    item->SetEnabled(false);
+    Frames(2);
+    EXPECT_FALSE(hero->InteractableObject);
+}
+
+TEST_F(HeroPlayerScriptTest, PressAndHoldTakesItsStepsThenDispatches) {
+    Hestrel::ItemScript* item = Item(2);
+    item->itemType = Hestrel::ItemType::ItemToMaintain;
+    item->interactionType = Hestrel::InteractionType::Clean;
+    item->gameObject()->AddComponent<Hestrel::ItemToMaintainScript>()->durationForMaintain = 4;
+    hw::SceneObject* ringObject = world.CreateObject("Ring");
+    ringObject->SetActive(false);
+    auto* ring = ringObject->AddComponent<hw::Image>();
+    item->imageToFill = ring;
+    hw::Ref<hw::SceneObject> itemObject = item->gameObject();
+    Frames(2);
+
+    Keys().KeyDown("E");
+    Frames(1);
+    EXPECT_FLOAT_EQ(ring->fillAmount(), 0.75f);
+    EXPECT_TRUE(ringObject->activeSelf());
+    EXPECT_TRUE(hero->isHeroBusy);
+    Frames(14);  // under 0.25 s after the first step
+    EXPECT_FLOAT_EQ(ring->fillAmount(), 0.75f);
+    Frames(31);  // three steps in all
+    EXPECT_FLOAT_EQ(ring->fillAmount(), 0.25f);
+    EXPECT_TRUE(itemObject);
+    Frames(16);
+    EXPECT_FALSE(itemObject) << "the fourth step dispatches, and the item removes itself";
+    Keys().KeyUp("E");
+}
+
+TEST_F(HeroPlayerScriptTest, WrongHandNeitherStepsNorDispatches) {
+    Hestrel::ItemScript* item = Item(2);
+    item->itemType = Hestrel::ItemType::ItemToMaintain;
+    item->interactionType = Hestrel::InteractionType::Clean;
+    item->NeededHandType = Hestrel::Hand_Type::Clean;
+    item->gameObject()->AddComponent<Hestrel::ItemToMaintainScript>()->durationForMaintain = 1;
+    auto* ring = world.CreateObject("Ring")->AddComponent<hw::Image>();
+    item->imageToFill = ring;
+    Frames(2);
+    Keys().KeyDown("E");
+    Frames(30);
+    EXPECT_FLOAT_EQ(ring->fillAmount(), 1);
+    EXPECT_EQ(hero->LastInteractedTime, 0);
+}
+
+TEST_F(HeroPlayerScriptTest, DamageClampsAtZeroAndEndsThePlay) {
+    const struct {
+        int damage;
+        float health;
+        bool moving;
+    } table[] = {{30, 70, true}, {500, 0, false}, {5, 0, false}};
+    for (const auto& row : table) {
+        hero->GetDamage(row.damage);
+        EXPECT_FLOAT_EQ(hero->Health, row.health);
+        EXPECT_EQ(fpc->enabled(), row.moving);
+        EXPECT_FLOAT_EQ(look->fCamShakeImpulse, 0.2f);
+    }
+}
+
+TEST_F(HeroPlayerScriptTest, RestAndHealCapAndShiftPausesStamina) {
+    hero->Heal();
+    hero->Rest();
+    EXPECT_FLOAT_EQ(hero->Health, hero->TotalHealth);
+    EXPECT_FLOAT_EQ(hero->Stamina, hero->TotalStamina);
+    hero->Stamina = 900;
+    Frames(60);
+    EXPECT_FLOAT_EQ(hero->Stamina, 904);
+    Keys().KeyDown("Left Shift");
+    Frames(60);
+    EXPECT_FLOAT_EQ(hero->Stamina, 904);
+}
+
+TEST_F(HeroPlayerScriptTest, DeactivatedThePlayerStaysStillAndActivatedFacesAhead) {
+    hero->DeactivatePlayer();
+    Keys().KeyDown("W");
+    Frames(30);
+    EXPECT_NEAR(body->transform()->position().z, 0, 1e-4);
+    Keys().KeyUp("W");
+    body->transform()->SetRotation(hw::Quaternion::Euler(0, 70, 0));
+    hero->ActivatePlayer();
+    EXPECT_TRUE(fpc->enabled());
+    EXPECT_TRUE(controller->enabled());
+    EXPECT_NEAR(body->transform()->eulerAngles().y, 0, 1e-3);
+}
+
+}  // namespace
