@@ -19,6 +19,8 @@ inline int SaturatingSub(int a, int b) {
 }
 
 // -INT_MIN does not fit: it becomes INT_MAX.
-inline int SaturatingNegate(int a) { return a == INT_MIN ? INT_MAX : -a; }
+inline int SaturatingNegate(int a) {
+    return a == INT_MIN ? INT_MAX : -a;
+}
 
 }  // namespace game

@@ -17,19 +17,19 @@ namespace game::SaveKeys {
 // "Money", "Experience" and "ProfileName" are flushed at once by their writer, and
 // so are "Day", "Meet_Before_Seller", "CurrentQuestIndex" and "BrokenObjects"; the
 // rest become durable at the next flush made by anyone.
-inline constexpr const char* Money = "Money";                  // int, StartingMoneyAmount
-inline constexpr const char* Experience = "Experience";        // int, StartingExpAmount
-inline constexpr const char* ProfileName = "ProfileName";      // string, ""
-inline constexpr const char* Cash = "Cash";                    // int, 0
-inline constexpr const char* First = "first";                  // int, 0
-inline constexpr const char* Player = "player";                // string, ""
-inline constexpr const char* PrivacyPolicy = "PrivacyPolicy";  // int, 0
-inline constexpr const char* Cut = "Cut";                      // int, never read
+inline constexpr const char* Money = "Money";                    // int, StartingMoneyAmount
+inline constexpr const char* Experience = "Experience";          // int, StartingExpAmount
+inline constexpr const char* ProfileName = "ProfileName";        // string, ""
+inline constexpr const char* Cash = "Cash";                      // int, 0
+inline constexpr const char* First = "first";                    // int, 0
+inline constexpr const char* Player = "player";                  // string, ""
+inline constexpr const char* PrivacyPolicy = "PrivacyPolicy";    // int, 0
+inline constexpr const char* Cut = "Cut";                        // int, never read
 inline constexpr const char* MouseSensivity = "MouseSensivity";  // float, MouseSensivityDefault
-inline constexpr const char* Music = "Music";                  // int, MusicDefault
-inline constexpr const char* Difficulty = "Difficulty";        // int, DifficultyDefault
-inline constexpr const char* Day = "Day";                      // int, 0
-inline constexpr const char* MeetBeforeSeller = "Meet_Before_Seller";    // int, 0
+inline constexpr const char* Music = "Music";                    // int, MusicDefault
+inline constexpr const char* Difficulty = "Difficulty";          // int, DifficultyDefault
+inline constexpr const char* Day = "Day";                        // int, 0
+inline constexpr const char* MeetBeforeSeller = "Meet_Before_Seller";  // int, 0
 inline constexpr const char* CurrentQuestIndex = "CurrentQuestIndex";  // int, 0
 inline constexpr const char* BrokenObjects = "BrokenObjects";          // int, 0
 

@@ -8,7 +8,9 @@
 
 namespace Hestrel {
 
-void AudioManager::Awake() { Instance = this; }
+void AudioManager::Awake() {
+    Instance = this;
+}
 
 void AudioManager::Start() {
     audioSource = GetComponent<hw::AudioSource>();
@@ -33,30 +35,66 @@ void AudioManager::StopWorking() {
     if (hw::AudioSource* source = audioSource.Get()) source->Stop();
 }
 
-void AudioManager::Play_Door_Wooden_Open() { OneShot(Door_Wooden_Open); }
-void AudioManager::Play_Door_Close() { OneShot(Door_Close); }
-void AudioManager::Play_Door_TryOpen() { OneShot(Door_TryOpen); }
-void AudioManager::Play_Door_UnLock() { OneShot(Door_UnLock); }
-void AudioManager::Play_Item_Grab() { OneShot(Item_Grab); }
-void AudioManager::Play_Audio_Breathing() { OneShot(Audio_Breathing); }
-void AudioManager::Play_Note_Reading() { OneShot(Note_Reading); }
-void AudioManager::Play_Item_Close() { OneShot(Item_Close); }
+void AudioManager::Play_Door_Wooden_Open() {
+    OneShot(Door_Wooden_Open);
+}
+void AudioManager::Play_Door_Close() {
+    OneShot(Door_Close);
+}
+void AudioManager::Play_Door_TryOpen() {
+    OneShot(Door_TryOpen);
+}
+void AudioManager::Play_Door_UnLock() {
+    OneShot(Door_UnLock);
+}
+void AudioManager::Play_Item_Grab() {
+    OneShot(Item_Grab);
+}
+void AudioManager::Play_Audio_Breathing() {
+    OneShot(Audio_Breathing);
+}
+void AudioManager::Play_Note_Reading() {
+    OneShot(Note_Reading);
+}
+void AudioManager::Play_Item_Close() {
+    OneShot(Item_Close);
+}
 
 void AudioManager::Play_Jump() {
     if (hw::AudioSource* source = audioSource.Get()) source->pitch = 1;
     OneShot(Audio_Jump);
 }
 
-void AudioManager::Play_Audio_Cabinet_Open() { OneShot(Audio_Cabinet_Open); }
-void AudioManager::Play_Audio_Drawer_Open() { OneShot(Audio_Drawer_Open); }
-void AudioManager::Play_ObjectiveCompleted() { OneShot(audioClip_ObjectiveCompleted); }
-void AudioManager::Play_ObjectiveAssigned() { OneShot(audioClip_ObjectiveAssigned); }
-void AudioManager::Play_Audio_Cleaning() { PlayWorking(audioClip_Cleaning); }
-void AudioManager::Stop_Audio_Cleaning() { StopWorking(); }
-void AudioManager::Play_Audio_Reparing() { PlayWorking(audioClip_Reparing); }
-void AudioManager::Stop_Audio_Reparing() { StopWorking(); }
-void AudioManager::Play_Audio_Building() { PlayWorking(audioClip_Building); }
-void AudioManager::Stop_Audio_Building() { StopWorking(); }
+void AudioManager::Play_Audio_Cabinet_Open() {
+    OneShot(Audio_Cabinet_Open);
+}
+void AudioManager::Play_Audio_Drawer_Open() {
+    OneShot(Audio_Drawer_Open);
+}
+void AudioManager::Play_ObjectiveCompleted() {
+    OneShot(audioClip_ObjectiveCompleted);
+}
+void AudioManager::Play_ObjectiveAssigned() {
+    OneShot(audioClip_ObjectiveAssigned);
+}
+void AudioManager::Play_Audio_Cleaning() {
+    PlayWorking(audioClip_Cleaning);
+}
+void AudioManager::Stop_Audio_Cleaning() {
+    StopWorking();
+}
+void AudioManager::Play_Audio_Reparing() {
+    PlayWorking(audioClip_Reparing);
+}
+void AudioManager::Stop_Audio_Reparing() {
+    StopWorking();
+}
+void AudioManager::Play_Audio_Building() {
+    PlayWorking(audioClip_Building);
+}
+void AudioManager::Stop_Audio_Building() {
+    StopWorking();
+}
 
 void AudioManager::Play_audioClip_PaperCrease() {
     if (audioClip_PaperCrease.empty()) return;
@@ -64,8 +102,12 @@ void AudioManager::Play_audioClip_PaperCrease() {
     OneShot(audioClip_PaperCrease[static_cast<size_t>(hw::Random::Range(0, count))]);
 }
 
-void AudioManager::Play_audioClip_Coin() { OneShot(audioClip_Coin, 0.5f); }
-void AudioManager::Play_audioClip_Mana() { OneShot(audioClip_Mana, 0.5f); }
+void AudioManager::Play_audioClip_Coin() {
+    OneShot(audioClip_Coin, 0.5f);
+}
+void AudioManager::Play_audioClip_Mana() {
+    OneShot(audioClip_Mana, 0.5f);
+}
 void AudioManager::Play_Audio_PressAndHoldMaintainDone() {
     OneShot(Audio_PressAndHoldMaintainDone);
 }

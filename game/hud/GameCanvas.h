@@ -2,7 +2,15 @@
 // GameCanvas: the gameplay HUD. It owns every panel of play (HUD, pause, settings, the
 // equipment list, note reader, game over, map), the prompt line and key hints, the warning
 // banner, the money pop-up, the blood overlay and the health and stamina bars, and handles
-// Escape, Tab, M and the interacting key each frame.
+// Escape, Tab, M and the interacting key each frame (one of them per frame, in that order;
+// Escape and Tab are ignored once game over has begun).
+//
+// Timings, in game time: a banner closes 2 s after the latest one; a hint shows 0.25 s after
+// it is asked for and the prompt is emptied 3 s later, whatever it then holds; the blood
+// overlay hides after 1 s; a note opens 0.25 s after it is asked for; the game-over panel
+// comes 4 s after health runs out, with the time scale then at 0.
+//
+// Collaborators are reached through their singleton slots; an empty slot skips its step.
 
 #include <string>
 
@@ -105,6 +113,11 @@ public:
     static void Bind(hw::TypeBuilder<GameCanvas>& b);
 
 private:
+    // The canvas in the Instance slot, which the hint and banner routines act on; this one
+    // while the slot is empty.
+    GameCanvas& Current();
+    // The UI text on Panel_Note_Text.
+    hw::Text* NoteText() const;
     void ShowWarningPanel(std::string text, bool isPositive);
     hw::Routine ShowHintInTime(std::string text);
     hw::Routine CloseWarningNot();
