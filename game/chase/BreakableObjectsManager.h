@@ -7,6 +7,7 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/core/Component.h"
+#include "platform/routine/Routine.h"
 
 namespace hw {
 class Template;
@@ -22,6 +23,9 @@ public:
 
 private:
     std::map<hw::ObjectId, hw::Ref<hw::SceneObject>> activePlates;  // by spawn point id
+
+    void SpawnPlate(hw::Transform* point);
+    hw::Routine RespawnAfterDelay(hw::Ref<hw::Transform> spawnPoint);
 
 public:
     void OnPlateDestroyed(hw::Transform* spawnPoint);

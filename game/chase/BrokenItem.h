@@ -6,6 +6,8 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/core/Component.h"
+#include "platform/math/Vector3.h"
+#include "platform/routine/Routine.h"
 
 namespace hw {
 class Collider;
@@ -25,6 +27,10 @@ public:
 
 private:
     hw::Ref<hw::Collider> Collider;
+    bool isBroken = false;       // in pieces until the reappearance
+    hw::Vector3 startPosition;   // where it reappears when it has no box component
+
+    hw::Routine Reappear();
 
 public:
     void BreakPlate();

@@ -9,3 +9,7 @@ void PlateTracker::Bind(hw::TypeBuilder<PlateTracker>& b) {
     b.Field("manager", &PlateTracker::manager);
     b.Field("spawnPoint", &PlateTracker::spawnPoint);
 }
+
+void PlateTracker::OnDestroy() {
+    if (auto* owner = manager.Get()) owner->OnPlateDestroyed(spawnPoint.Get());
+}

@@ -78,36 +78,6 @@ void GrannyAI::PickNewWanderPoint() {
     hw::Debug::LogWarning("not built yet: GrannyAI::PickNewWanderPoint");
 }
 
-// BrokenItem
-
-void BrokenItem::BreakPlate() {
-    hw::Debug::LogWarning("not built yet: BrokenItem::BreakPlate");
-}
-
-void BrokenItem::Start() {
-    hw::Debug::LogWarning("not built yet: BrokenItem::Start");
-}
-
-void BrokenItem::OnCollisionEnter(const hw::Collision& /*collision*/) {
-    hw::Debug::LogWarning("not built yet: BrokenItem::OnCollisionEnter");
-}
-
-// BreakableObjectsManager
-
-void BreakableObjectsManager::OnPlateDestroyed(hw::Transform* /*spawnPoint*/) {
-    hw::Debug::LogWarning("not built yet: BreakableObjectsManager::OnPlateDestroyed");
-}
-
-void BreakableObjectsManager::Start() {
-    hw::Debug::LogWarning("not built yet: BreakableObjectsManager::Start");
-}
-
-// PlateTracker
-
-void PlateTracker::OnDestroy() {
-    hw::Debug::LogWarning("not built yet: PlateTracker::OnDestroy");
-}
-
 // QuestManager
 
 void QuestManager::ObjectBroken(std::string /*objectLocation*/) {

@@ -9,6 +9,8 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/AssetRoot.h"
 #include "platform/app/HeadlessLoop.h"
+#include "platform/gl/GlTypes.h"
+#include "platform/window/WindowedLoop.h"
 #include "platform/assets/Asset.h"
 #include "platform/console/ScenarioRunner.h"
 #include "platform/device/Application.h"
@@ -55,6 +57,29 @@ bool LoadFirstScene(SceneSystem& scenes, const std::string& scene) {
     return scenes.LoadScene(0);
 }
 
+
+int RunInWindow(World& world, const AppOptions& options, ScenarioRunner* runner) {
+    WindowOptions w;
+    w.fullscreen = options.fullscreen;
+    w.mute = options.mute;
+    w.fontPath = options.font;
+    w.maxFrames = options.frames;
+    if (!options.screenshot.empty()) {
+        w.screenshotFile = options.screenshot;
+        w.screenshotAt = options.screenshotAt;
+    }
+    int status = RunWindowed(world, w, [runner] {
+        if (runner && !runner->finished() && !runner->BeforeFrame()) {
+            if (!runner->error().empty()) {
+                Debug::LogError(runner->error());
+                std::fprintf(stderr, "%s\n", runner->error().c_str());
+            }
+            Application::Quit(runner->status());
+        }
+    });
+    return status;
+}
+
 }  // namespace
 
 int RunApp(int argc, const char* const* argv, const std::function<void()>& registerGameTypes) {
@@ -65,9 +90,6 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
         std::fputs(AppUsage().c_str(), stdout);
         return 0;
     }
-    if (!options.headless)
-        return Fail(1, "only headless runs exist for now (the window comes later); "
-                       "run with --headless, e.g. ./run --headless --frames 600");
     if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile))
         return Fail(2, "cannot write the log file " + options.logFile);
     std::string assets = options.assets.empty() ? FindAssetRoot() : options.assets;
@@ -91,12 +113,14 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
         }
     }
 
-    Application::SetHeadless(true);
+    Application::SetHeadless(options.headless);
     RegisterPlatformTypes();
+    // After the asset roots: it provides built-in sprites, which a new root would drop.
+    RegisterGlTypes();
     if (registerGameTypes) registerGameTypes();
     PrefsSession prefs;
     World world;
-    world.SetHeadless(true);
+    world.SetHeadless(options.headless);
     SceneSystem& scenes = AddEngineSystems(world);
     if (!LoadFirstScene(scenes, options.scene))
         return Fail(1, "the scene '" + options.scene + "' did not load (see the log)");
@@ -107,6 +131,8 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
                                                   [](const std::string& line) {
                                                       std::cout << line << std::endl;
                                                   });
+    if (!options.headless) return RunInWindow(world, options, runner.get());
+
     long limit = options.frames >= 0 ? options.frames : (runner ? -1 : AppOptions::kDefaultFrames);
     LoopResult result = RunHeadless(world, options.dt, limit, runner.get());
     if (!result.error.empty()) {

@@ -17,7 +17,7 @@ bool Whole(const std::string& s, T& out) {
 std::string AppUsage() {
     return "Usage: hearthwork [--headless] [options]\n"
            "\n"
-           "  --headless         run without a window (the only kind of run for now)\n"
+           "  --headless         run without a window\n"
            "  --scene NAME       start in this scene: a build-list name or a scene file\n"
            "                     (default: the first scene of the build list)\n"
            "  --scenario FILE    play console commands from FILE; exit 1 on a failed line\n"
@@ -27,6 +27,11 @@ std::string AppUsage() {
            "  --save-dir DIR     keep saved settings and player files in DIR\n"
            "  --log FILE         also write the log to FILE\n"
            "  --assets DIR       the asset folder (default: assets/ of the source tree)\n"
+           "  --screenshot FILE  write a PNG of the frame, then quit (with a window)\n"
+           "  --at SECONDS       when to take that screenshot (default 1)\n"
+           "  --fullscreen       open the window full screen (F11 toggles)\n"
+           "  --mute             no sound\n"
+           "  --font FILE        the font for the game's text\n"
            "  --help             show this text\n";
 }
 
@@ -57,6 +62,20 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             if (!value(o.logFile)) return false;
         } else if (arg == "--assets") {
             if (!value(o.assets)) return false;
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) return false;
+        } else if (arg == "--font") {
+            if (!value(o.font)) return false;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--mute") {
+            o.mute = true;
+        } else if (arg == "--at") {
+            if (!value(v)) return false;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.screenshotAt);
+            if (ec != std::errc() || end != v.data() + v.size() || !(o.screenshotAt >= 0) ||
+                !std::isfinite(o.screenshotAt))
+                return error = "--at needs seconds of at least 0", false;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!value(v)) return false;
@@ -76,6 +95,10 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             return false;
         }
     }
+    if (o.headless && !o.screenshot.empty())
+        return error = "--screenshot needs the renderer: leave out --headless "
+                       "(SDL_VIDEODRIVER=offscreen draws without a display)",
+               false;
     out = std::move(o);
     return true;
 }

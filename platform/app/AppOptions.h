@@ -18,6 +18,11 @@ struct AppOptions {
     std::string scenario;
     std::string logFile;
     std::string assets;    // empty: found beside the build
+    std::string screenshot;  // windowed: write a PNG of the frame at `screenshotAt`, then quit
+    double screenshotAt = 1.0;
+    bool fullscreen = false;
+    bool mute = false;
+    std::string font;      // empty: DejaVu Sans from the system's fonts
 
     static constexpr long kDefaultFrames = 600;
 };

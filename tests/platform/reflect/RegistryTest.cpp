@@ -7,35 +7,35 @@ namespace {
 
 enum class Mood { Calm, Angry, Sleepy };
 
-struct Stats {
+struct RegStats {
     int health = 100;
     float speed = 1.5f;
-    static void Bind(hw::TypeBuilder<Stats>& b) {
-        b.Field("health", &Stats::health);
-        b.Field("speed", &Stats::speed);
+    static void Bind(hw::TypeBuilder<RegStats>& b) {
+        b.Field("health", &RegStats::health);
+        b.Field("speed", &RegStats::speed);
     }
 };
 
-class Base : public hw::Component {
+class RegBase : public hw::Component {
 public:
     int baseField = 1;
     int calls = 0;
     void Poke() { ++calls; }
-    static void Bind(hw::TypeBuilder<Base>& b) {
-        b.Field("baseField", &Base::baseField);
-        b.Method("Poke", &Base::Poke);
+    static void Bind(hw::TypeBuilder<RegBase>& b) {
+        b.Field("baseField", &RegBase::baseField);
+        b.Method("Poke", &RegBase::Poke);
     }
 };
 
-class Derived : public Base {
+class RegDerived : public RegBase {
 public:
-    using Super = Base;
+    using Super = RegBase;
     std::string label = "x";
     Mood mood = Mood::Calm;
-    Stats stats;
+    RegStats stats;
     std::vector<int> numbers;
     hw::Ref<hw::SceneObject> other;
-    hw::Ref<Derived> peer;
+    hw::Ref<RegDerived> peer;
     std::vector<std::string> heard;
     hw::EventList onUse;
 
@@ -46,25 +46,25 @@ public:
         for (int n : numbers) s += n;
         return s;
     }
-    static void Bind(hw::TypeBuilder<Derived>& b) {
-        b.Field("label", &Derived::label);
-        b.Field("mood", &Derived::mood);
-        b.Field("stats", &Derived::stats);
-        b.Field("numbers", &Derived::numbers);
-        b.Field("other", &Derived::other);
-        b.Field("peer", &Derived::peer).Required();
-        b.Field("onUse", &Derived::onUse);
-        b.Method("Hear", &Derived::Hear);
-        b.Method("Add", &Derived::Add);
-        b.Method("Sum", &Derived::Sum);
+    static void Bind(hw::TypeBuilder<RegDerived>& b) {
+        b.Field("label", &RegDerived::label);
+        b.Field("mood", &RegDerived::mood);
+        b.Field("stats", &RegDerived::stats);
+        b.Field("numbers", &RegDerived::numbers);
+        b.Field("other", &RegDerived::other);
+        b.Field("peer", &RegDerived::peer).Required();
+        b.Field("onUse", &RegDerived::onUse);
+        b.Method("Hear", &RegDerived::Hear);
+        b.Method("Add", &RegDerived::Add);
+        b.Method("Sum", &RegDerived::Sum);
     }
 };
 
-class Listener : public hw::Component {
+class RegListener : public hw::Component {
 public:
     int pokes = 0;
     void Poke() { ++pokes; }
-    static void Bind(hw::TypeBuilder<Listener>& b) { b.Method("Poke", &Listener::Poke); }
+    static void Bind(hw::TypeBuilder<RegListener>& b) { b.Method("Poke", &RegListener::Poke); }
 };
 
 class RegistryTest : public hwtest::WorldTest {
@@ -73,9 +73,9 @@ protected:
 };
 
 TEST_F(RegistryTest, FieldsInDeclaredOrderWithBaseFirst) {
-    const hw::TypeInfo& t = hw::TypeRegistry::Get<Derived>();
-    EXPECT_EQ(t.name, "Derived");
-    EXPECT_EQ(hw::TypeRegistry::Find("Derived"), &t);
+    const hw::TypeInfo& t = hw::TypeRegistry::Get<RegDerived>();
+    EXPECT_EQ(t.name, "RegDerived");
+    EXPECT_EQ(hw::TypeRegistry::Find("RegDerived"), &t);
     std::vector<std::string> names;
     for (const hw::FieldInfo* f : t.AllFields()) names.push_back(f->name);
     EXPECT_EQ(names, (std::vector<std::string>{"baseField", "label", "mood", "stats", "numbers",
@@ -87,7 +87,7 @@ TEST_F(RegistryTest, FieldsInDeclaredOrderWithBaseFirst) {
 
 // Set a field through the registry from a value; read it back.
 TEST_F(RegistryTest, ValuesConvertOrAreRefused) {
-    auto* d = world.CreateObject("D")->AddComponent<Derived>();
+    auto* d = world.CreateObject("D")->AddComponent<RegDerived>();
     const hw::TypeInfo& t = d->GetType();
     struct Row {
         const char* field;
@@ -125,7 +125,7 @@ TEST_F(RegistryTest, ValuesConvertOrAreRefused) {
 }
 
 TEST_F(RegistryTest, MethodsByNameWithOneArgument) {
-    auto* d = world.CreateObject("D")->AddComponent<Derived>();
+    auto* d = world.CreateObject("D")->AddComponent<RegDerived>();
     hw::LogCapture logs;
     EXPECT_TRUE(hw::CallMethod(*d, "Add", 4));
     EXPECT_TRUE(hw::CallMethod(*d, "Add", 6));
@@ -142,8 +142,8 @@ TEST_F(RegistryTest, MethodsByNameWithOneArgument) {
 
 TEST_F(RegistryTest, SendMessageReachesEveryComponentThatHasTheMethod) {
     hw::SceneObject* o = world.CreateObject("O");
-    auto* d = o->AddComponent<Derived>();
-    auto* l = o->AddComponent<Listener>();
+    auto* d = o->AddComponent<RegDerived>();
+    auto* l = o->AddComponent<RegListener>();
     hw::LogCapture logs;
     o->SendMessage("Poke");
     o->SendMessage("NobodyHasThis");
@@ -157,16 +157,16 @@ TEST_F(RegistryTest, SendMessageReachesEveryComponentThatHasTheMethod) {
 TEST_F(RegistryTest, EventListCallsEntriesInOrderAndSkipsBrokenOnes) {
     hw::SceneObject* a = world.CreateObject("A");
     hw::SceneObject* b = world.CreateObject("B");
-    auto* d = a->AddComponent<Derived>();
-    auto* l = b->AddComponent<Listener>();
+    auto* d = a->AddComponent<RegDerived>();
+    auto* l = b->AddComponent<RegListener>();
     hw::SceneObject* gone = world.CreateObject("Gone");
     int listenerCalls = 0;
     d->onUse.entries = {
-        {b, "Listener", "Poke", {}},
-        {a, "Derived", "Hear", std::string("first")},
-        {gone, "Listener", "Poke", {}},
+        {b, "RegListener", "Poke", {}},
+        {a, "RegDerived", "Hear", std::string("first")},
+        {gone, "RegListener", "Poke", {}},
         {b, "NoSuchType", "Poke", {}},
-        {a, "Derived", "Hear", std::string("second")},
+        {a, "RegDerived", "Hear", std::string("second")},
         {b, "SceneObject", "SetActive", false},
     };
     d->onUse.AddListener([&] { ++listenerCalls; });
@@ -183,8 +183,8 @@ TEST_F(RegistryTest, InstantiateRemapsReferencesIntoTheCopy) {
     hw::SceneObject* outside = world.CreateObject("Outside");
     hw::SceneObject* root = world.CreateObject("Root");
     hw::SceneObject* child = world.CreateObject("Child", root->transform());
-    auto* rd = root->AddComponent<Derived>();
-    auto* cd = child->AddComponent<Derived>();
+    auto* rd = root->AddComponent<RegDerived>();
+    auto* cd = child->AddComponent<RegDerived>();
     rd->peer = cd;
     rd->other = outside;
     cd->peer = rd;
@@ -192,7 +192,7 @@ TEST_F(RegistryTest, InstantiateRemapsReferencesIntoTheCopy) {
     rd->label = "orig";
     rd->stats.health = 42;
     rd->mood = Mood::Angry;
-    rd->onUse.entries = {{child, "Derived", "Hear", std::string("x")}};
+    rd->onUse.entries = {{child, "RegDerived", "Hear", std::string("x")}};
     child->SetActive(false);
 
     hw::SceneObject* copy = world.Instantiate(*root, {1, 2, 3}, hw::Quaternion::identity());
@@ -203,8 +203,8 @@ TEST_F(RegistryTest, InstantiateRemapsReferencesIntoTheCopy) {
     ASSERT_NE(copyChildT, nullptr);
     hw::SceneObject* copyChild = copyChildT->gameObject();
     EXPECT_FALSE(copyChild->activeSelf());
-    auto* crd = copy->GetComponent<Derived>();
-    auto* ccd = copyChild->GetComponent<Derived>();
+    auto* crd = copy->GetComponent<RegDerived>();
+    auto* ccd = copyChild->GetComponent<RegDerived>();
     EXPECT_EQ(crd->peer.Get(), ccd) << "a reference into the tree points at the copy";
     EXPECT_EQ(ccd->peer.Get(), crd);
     EXPECT_EQ(crd->other.Get(), outside) << "a reference outside stays";
