@@ -32,6 +32,11 @@ private:
     int currentQuestIndex = 0;
     int brokenObjects = 0;
 
+    void LoadProgress();
+    void SaveProgress();
+    void UpdateQuestUI();
+    bool HasCurrentQuest() const;
+
 public:
     hw::Ref<hw::Text> questText;  // may be unset
 

@@ -78,24 +78,6 @@ void GrannyAI::PickNewWanderPoint() {
     hw::Debug::LogWarning("not built yet: GrannyAI::PickNewWanderPoint");
 }
 
-// QuestManager
-
-void QuestManager::ObjectBroken(std::string /*objectLocation*/) {
-    hw::Debug::LogWarning("not built yet: QuestManager::ObjectBroken");
-}
-
-void QuestManager::AssignNextQuest() {
-    hw::Debug::LogWarning("not built yet: QuestManager::AssignNextQuest");
-}
-
-void QuestManager::Awake() {
-    hw::Debug::LogWarning("not built yet: QuestManager::Awake");
-}
-
-void QuestManager::Start() {
-    hw::Debug::LogWarning("not built yet: QuestManager::Start");
-}
-
 // GameMechanics
 
 void GameMechanics::PlayParticle(hw::ParticleSystem* /*ps*/, hw::Vector3 /*position*/) {
