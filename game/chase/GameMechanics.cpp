@@ -1,8 +1,12 @@
 #include "game/chase/GameMechanics.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Quaternion.h"
+#include "platform/random/Random.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/World.h"
 
 #include "game/inventory/PhysicalEquipmentDetails.h"
 
@@ -19,4 +23,27 @@ void GameMechanics::Bind(hw::TypeBuilder<GameMechanics>& b) {
     b.Field("spawnOffsetY", &GameMechanics::spawnOffsetY);
     b.Field("particleScale", &GameMechanics::particleScale);
     b.Method("PlayRandomParticle", &GameMechanics::PlayRandomParticle);
+}
+
+void GameMechanics::Awake() {
+    instance = this;
+}
+
+void GameMechanics::PlayParticle(hw::ParticleSystem* ps, hw::Vector3 position) {
+    if (!ps) return;
+    hw::World* world = gameObject()->world();
+    hw::SceneObject* copy = world->Instantiate(*ps->gameObject(), position, hw::Quaternion::identity());
+    if (!copy) return;
+    copy->transform()->SetLocalScale(copy->transform()->localScale() * particleScale);
+    auto* effect = copy->GetComponent<hw::ParticleSystem>();
+    if (!effect) return;
+    effect->Play();
+    world->Destroy(copy, effect->duration + effect->startLifetime.Max());
+}
+
+void GameMechanics::PlayRandomParticle(hw::Vector3 position) {
+    if (HitEffects.empty()) return;
+    const int pick = hw::Random::Range(0, static_cast<int>(HitEffects.size()));
+    PlayParticle(HitEffects[static_cast<std::size_t>(pick)].Get(),
+                 position + hw::Vector3::up() * spawnOffsetY);
 }

@@ -1,6 +1,10 @@
 #include "game/chase/Puganay.h"
 
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/World.h"
 
 #include "game/chase/GameMechanics.h"
 #include "game/chase/SoundManager.h"
@@ -8,4 +12,16 @@
 void Puganay::Bind(hw::TypeBuilder<Puganay>& b) {
     b.Singleton<GameMechanics>();
     b.Singleton<SoundManager>();
+}
+
+void Puganay::OnTriggerEnter(hw::Collider* other) {
+    // The balloon lives to the end of the frame: a second player collider entering in
+    // the same step must not pop it again.
+    if (popped || !other || !other->CompareTag("Player")) return;
+    popped = true;
+    if (auto* effects = GameMechanics::instance.Get()) {
+        if (auto* pop = effects->ballonPop.Get()) pop->Play();
+    }
+    if (auto* sounds = SoundManager::Instance.Get()) sounds->PlaySoundF(sounds->Pop);
+    gameObject()->world()->Destroy(gameObject());
 }

@@ -14,4 +14,7 @@ public:
     void OnTriggerEnter(hw::Collider* other) override;
 
     static void Bind(hw::TypeBuilder<Puganay>& b);
+
+private:
+    bool popped = false;
 };

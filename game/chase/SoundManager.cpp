@@ -2,7 +2,10 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/SceneObject.h"
+#include "platform/random/Random.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/World.h"
 
 void SoundManager::Bind(hw::TypeBuilder<SoundManager>& b) {
     b.Field("soundSource", &SoundManager::soundSource).Required();
@@ -19,4 +22,33 @@ void SoundManager::Bind(hw::TypeBuilder<SoundManager>& b) {
     b.Field("Win", &SoundManager::Win);
     b.Field("Pan", &SoundManager::Pan);
     b.Method("PlaySoundF", &SoundManager::PlaySoundF);
+}
+
+void SoundManager::Awake() {
+    // The first scene's manager serves the whole run; later scenes' copies step aside.
+    if (Instance && Instance.Get() != this) {
+        gameObject()->world()->Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    gameObject()->world()->DontDestroyOnLoad(gameObject());
+}
+
+void SoundManager::PlaySound(hw::AssetRef<hw::AudioClip> clip, hw::Vector3 position) {
+    if (!clip) return;
+    hw::AudioSource::PlayClipAtPoint(clip, position, volume);
+}
+
+void SoundManager::PlayRandomSound(const std::vector<hw::AssetRef<hw::AudioClip>>& clips,
+                                   hw::Vector3 position) {
+    if (clips.empty()) return;
+    const int pick = hw::Random::Range(0, static_cast<int>(clips.size()));
+    PlaySound(clips[static_cast<std::size_t>(pick)], position);
+}
+
+void SoundManager::PlaySoundF(hw::AssetRef<hw::AudioClip> clip) {
+    hw::AudioSource* source = soundSource.Get();
+    if (!clip || !source || source->isPlaying()) return;  // dropped, never queued
+    source->SetClip(clip);
+    source->Play();
 }
