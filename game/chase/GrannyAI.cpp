@@ -3,8 +3,13 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/log/Debug.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/random/Random.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/time/Time.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 
 #include "game/chase/SoundManager.h"
@@ -36,4 +41,204 @@ void GrannyAI::Bind(hw::TypeBuilder<GrannyAI>& b) {
     b.Method("EndLookAround", &GrannyAI::EndLookAround);
     b.Singleton<SoundManager>();
     b.Singleton<GameManager>();
+}
+
+void GrannyAI::Awake() {
+    Instance = this;
+}
+
+void GrannyAI::Start() {
+    agent = GetComponent<hw::NavMeshAgent>();
+    animator = GetComponent<hw::Animator>();
+    if (!agent) {
+        hw::Debug::LogError("GrannyAI on '" + gameObject()->name() +
+                            "' has no NavMeshAgent on its object; she stands still");
+        return;
+    }
+    PickNewWanderPoint();
+}
+
+void GrannyAI::Update() {
+    if (!agent || !cat) return;
+    switch (currentState) {
+        case GrannyState::Wandering: Wander(); break;
+        case GrannyState::Investigating: Investigate(); break;
+        case GrannyState::Searching: Search(); break;
+        case GrannyState::Chasing: ChaseCat(); break;
+        case GrannyState::Returning: ReturnToWandering(); break;
+    }
+    // A chase drives the running flag itself.
+    if (!isChasing) SetAnimBool("isWalking", agent->velocity().magnitude() > 0.1f);
+}
+
+float GrannyAI::CatDistance() const {
+    return hw::Vector3::Distance(transform()->position(), cat->position());
+}
+
+void GrannyAI::SetAnimBool(const char* name, bool value) {
+    if (auto* a = animator.Get()) a->SetBool(name, value);
+}
+
+void GrannyAI::SetAnimTrigger(const char* name) {
+    if (auto* a = animator.Get()) a->SetTrigger(name);
+}
+
+void GrannyAI::ShowWeapon(bool shown) {
+    if (auto* w = weapon.Get()) w->SetActive(shown);
+}
+
+void GrannyAI::PickNewWanderPoint() {
+    const hw::Vector3 candidate =
+        transform()->position() + hw::Random::insideUnitSphere() * wanderRadius;
+    hw::NavMeshHit hit;
+    if (hw::NavMesh::SamplePosition(candidate, hit, wanderRadius, hw::NavMesh::AllAreas))
+        agent->SetDestination(hit.position);
+    wanderTimer = wanderPauseTime;
+}
+
+void GrannyAI::Wander() {
+    if (agent->remainingDistance() > 0.5f || isLookingAround) return;
+    wanderTimer -= hw::Time::deltaTime();
+    if (wanderTimer > 0) return;
+    if (hw::Random::value() < 0.3f) StartLookAround();
+    else PickNewWanderPoint();
+}
+
+void GrannyAI::StartLookAround() {
+    isLookingAround = true;
+    agent->SetIsStopped(true);
+    SetAnimTrigger("LookAround");
+    Invoke("EndLookAround", 2);
+}
+
+void GrannyAI::EndLookAround() {
+    isLookingAround = false;
+    if (!agent) return;
+    agent->SetIsStopped(false);
+    if (currentState == GrannyState::Wandering) PickNewWanderPoint();
+}
+
+void GrannyAI::OnPlateBreak(hw::Vector3 breakLocation) {
+    lastBreakLocation = breakLocation;
+    if (agent) {
+        agent->SetDestination(breakLocation);
+        agent->SetSpeed(1.5f);
+    }
+    currentState = GrannyState::Investigating;
+}
+
+void GrannyAI::Investigate() {
+    if (hw::Vector3::Distance(transform()->position(), lastBreakLocation) >= 1) return;
+    if (CatDistance() > detectionRange) {
+        currentState = GrannyState::Searching;
+        searchTimer = searchDuration;
+    } else {
+        hw::Debug::Log("Granny found the cat!");
+    }
+}
+
+void GrannyAI::Search() {
+    searchTimer -= hw::Time::deltaTime();
+    if (CatDistance() <= detectionRange) {
+        StartChasing();
+        hw::Debug::Log("Granny found the cat!");
+    } else if (searchTimer <= 0) {
+        currentState = GrannyState::Returning;
+    } else if (!isLookingAround && hw::Random::value() < 0.02f) {
+        StartLookAround();
+    }
+}
+
+void GrannyAI::StartChasing() {
+    isChasing = true;
+    ShowWeapon(true);
+    currentState = GrannyState::Chasing;
+    stateTimer = chaseDuration;
+    if (auto* sounds = SoundManager::Instance.Get())
+        sounds->PlayRandomSound(sounds->Laugh, transform()->position());
+    SetAnimBool("isRunning", true);
+    SetAnimBool("isWalking", false);
+}
+
+void GrannyAI::ChaseCat() {
+    if (stateTimer <= 0) {
+        isChasing = false;
+        ShowWeapon(false);
+        currentState = GrannyState::Returning;
+        SetAnimBool("isRunning", false);
+        return;
+    }
+    stateTimer -= hw::Time::deltaTime();
+    agent->SetDestination(cat->position());
+    SetAnimBool("isRunning", true);
+    SetAnimBool("isWalking", false);
+    agent->SetSpeed(2);
+    if (CatDistance() <= attackRange) AttackCat();
+}
+
+void GrannyAI::ReturnToWandering() {
+    isChasing = false;
+    ShowWeapon(false);
+    agent->SetSpeed(0.5f);
+    currentState = GrannyState::Wandering;
+    SetAnimBool("isRunning", false);
+    PickNewWanderPoint();
+}
+
+void GrannyAI::AttackCat() {
+    agent->SetIsStopped(true);
+    SetAnimBool("isRunning", false);
+    SetAnimTrigger("Attack");
+    if (auto* controller = catController.Get()) controller->SetEnabled(false);
+    currentState = GrannyState::Wandering;
+    Invoke("FadeToBlack", 1);
+}
+
+void GrannyAI::FadeToBlack() {
+    if (auto* sounds = SoundManager::Instance.Get()) sounds->PlaySoundF(sounds->Pan);
+    hw::CanvasGroup* cover = screenFadeCanvas.Get();
+    if (!cover) {
+        hw::Debug::LogError("GrannyAI: screenFadeCanvas is unset; the knock-out goes on unseen");
+        OnScreenBlack();
+        return;
+    }
+    hw::Ref<GrannyAI> self = this;
+    hw::Tween::Fade(cover, 1, 1)->OnComplete([self] {
+        if (auto* granny = self.Get()) granny->OnScreenBlack();
+    });
+}
+
+void GrannyAI::OnScreenBlack() {
+    if (auto* sounds = SoundManager::Instance.Get()) sounds->PlaySoundF(sounds->Lose);
+    hw::Debug::Log("Game Over or Restart Logic Here");
+    const GameManager* game = GameManager::Instance.Get();
+    if (game && game->SpawnPos && cat) cat->SetPosition(game->SpawnPos->position());
+    else hw::Debug::LogError("GrannyAI: no GameManager.SpawnPos; the cat stays where it was struck");
+    if (agent) {
+        agent->SetIsStopped(false);
+        ReturnToWandering();
+    }
+    hw::Ref<GrannyAI> self = this;
+    hw::Tween::DelayedCall(
+        3,
+        [self] {
+            if (auto* granny = self.Get()) granny->FadeIn();
+        },
+        true)
+        ->SetLink(gameObject());
+}
+
+void GrannyAI::FadeIn() {
+    hw::Ref<GrannyAI> self = this;
+    auto giveBack = [self] {
+        if (auto* granny = self.Get()) {
+            if (auto* controller = granny->catController.Get()) controller->SetEnabled(true);
+        }
+    };
+    hw::CanvasGroup* cover = screenFadeCanvas.Get();
+    if (!cover) {
+        giveBack();
+        return;
+    }
+    hw::Tween::Fade(cover, 0, 1.5f)->OnComplete(giveBack);
 }

@@ -71,4 +71,12 @@ private:
     void StartLookAround();
     void EndLookAround();
     void PickNewWanderPoint();
+
+    // The knock-out after the fade to black, and the fade back in.
+    void OnScreenBlack();
+    void FadeIn();
+    float CatDistance() const;
+    void SetAnimBool(const char* name, bool value);
+    void SetAnimTrigger(const char* name);
+    void ShowWeapon(bool shown);
 };
