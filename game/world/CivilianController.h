@@ -35,7 +35,7 @@ public:
     std::vector<std::string> Conversations;
 
 private:
-    float LastTimeSpeking = 0;
+    float LastTimeSpeking = -4;  // never spoke: no talking pause at a scene's start
 
 public:
     bool isGoingHome = false;

@@ -12,7 +12,7 @@ namespace Hestrel {
 void WaterScript::Start() {
     if (auto* renderer = gameObject()->GetComponent<hw::Renderer>()) waterMaterial = renderer->material();
     if (!waterMaterial)
-        hw::Debug::LogError("WaterScript on '" + gameObject()->name() +
+        hw::Debug::LogWarning("WaterScript on '" + gameObject()->name() +
                             "' has no renderer material to scroll");
 }
 
