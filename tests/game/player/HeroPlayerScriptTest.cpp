@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/OutlineHighlight.h"
 #include "platform/ui/Image.h"
 
 #include "game/interaction/ItemScript.h"
 #include "game/interaction/ItemToMaintainScript.h"
+#include "game/store/InteractableItem.h"
 #include "tests/game/player/PlayerRig.h"
 
 namespace {
@@ -62,6 +64,40 @@ TEST_F(HeroPlayerScriptTest, AWallBesideTheItemKeepsItEmptySpaceDropsIt) {
     EXPECT_EQ(hero->InteractableObject.Get(), item);
     Look(-150);  // nothing within reach
     EXPECT_FALSE(hero->InteractableObject);
+}
+
+TEST_F(HeroPlayerScriptTest, TapTargetLightsUpInFocusAndGoesDarkAfter) {
+    Hestrel::ItemScript* item = Item(2);
+    Frames(2);
+    ASSERT_EQ(hero->InteractableObject.Get(), item);
+    hw::BoxCollider* box = Box("Trash", {0, 1.6f, 1}, {0.3f, 0.3f, 0.3f});  // in front of the item
+    box->gameObject()->SetTag("Item");  // an item without an item component
+    auto* tappable = box->gameObject()->AddComponent<InteractableItem>();
+    auto* outline = box->gameObject()->AddComponent<hw::OutlineHighlight>();
+    outline->SetEnabled(false);
+    Frames(2);
+    EXPECT_TRUE(tappable->CanInteract);
+    EXPECT_TRUE(outline->enabled());
+    EXPECT_EQ(GameManager::Instance->TempGo.Get(), box->gameObject());
+    EXPECT_EQ(hero->InteractableObject.Get(), item) << "the focus is left as it was";
+    Look(180);
+    EXPECT_FALSE(tappable->CanInteract);
+    EXPECT_FALSE(outline->enabled());
+    EXPECT_FALSE(hero->InteractableObject);
+}
+
+TEST_F(HeroPlayerScriptTest, ACarriedBoxStaysInFocusAndTheKeyActsOnIt) {
+    Hestrel::ItemScript* item = Item(2);
+    item->itemType = Hestrel::ItemType::Box;
+    Frames(2);
+    hero->isHoldingBox = true;
+    Look(180);
+    EXPECT_EQ(hero->InteractableObject.Get(), item);
+    Keys().KeyDown("E");
+    Frames(1);
+    Keys().KeyUp("E");
+    Frames(1);
+    EXPECT_GT(hero->LastInteractedTime, 0) << "the release dispatched";
 }
 
 TEST_F(HeroPlayerScriptTest, DisabledItemIsNotFocused) {
