@@ -331,8 +331,10 @@ void HeroPlayerScript::Interaction() {
     if (IsPressAndHold(item)) {
         auto* maintain = item->gameObject()->GetComponent<ItemToMaintainScript>();
         if (!maintain || !item->imageToFill) {
-            hw::Debug::LogError("press-and-hold item '" + item->gameObject()->name() +
-                                "' needs an ItemToMaintainScript and a progress ring");
+            // Said once per press, not every frame the item sits in focus.
+            if (hw::Input::GetKeyDown(interactKey))
+                hw::Debug::LogError("press-and-hold item '" + item->gameObject()->name() +
+                                    "' needs an ItemToMaintainScript and a progress ring");
             return;
         }
         if (hw::Input::GetKey(interactKey)) {

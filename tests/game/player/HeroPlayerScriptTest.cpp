@@ -134,6 +134,33 @@ TEST_F(HeroPlayerScriptTest, PressAndHoldTakesItsStepsThenDispatches) {
     Keys().KeyUp("E");
 }
 
+TEST_F(HeroPlayerScriptTest, MisbuiltPressAndHoldItemsNeitherCrashNorHang) {
+    const struct {
+        bool maintain;
+        float duration;
+        bool dispatched;
+    } table[] = {{false, 4, false}, {true, 0, true}, {true, -2, true}};
+    for (const auto& row : table) {
+        Hestrel::ItemScript* item = Item(2);
+        item->itemType = Hestrel::ItemType::ItemToMaintain;
+        item->interactionType = Hestrel::InteractionType::Build;
+        if (row.maintain)
+            item->gameObject()->AddComponent<Hestrel::ItemToMaintainScript>()->durationForMaintain = row.duration;
+        item->imageToFill = world.CreateObject("Ring")->AddComponent<hw::Image>();
+        hw::Ref<hw::SceneObject> itemObject = item->gameObject();
+        Frames(40);
+        hw::LogCapture log;
+        Keys().KeyDown("E");
+        Frames(3);
+        Keys().KeyUp("E");
+        Frames(1);
+        EXPECT_EQ(!itemObject, row.dispatched) << row.maintain << " " << row.duration;
+        EXPECT_EQ(log.Count(hw::LogLevel::Error), row.maintain ? 0u : 1u);
+        if (itemObject) hw::Destroy(itemObject.Get());
+        Frames(1);
+    }
+}
+
 TEST_F(HeroPlayerScriptTest, WrongHandNeitherStepsNorDispatches) {
     Hestrel::ItemScript* item = Item(2);
     item->itemType = Hestrel::ItemType::ItemToMaintain;

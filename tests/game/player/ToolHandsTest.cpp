@@ -103,6 +103,22 @@ TEST_F(ToolHandsTest, HidingTheHandsFreesThem) {
     EXPECT_TRUE(hands->Hands_Parent->activeSelf());
 }
 
+TEST_F(ToolHandsTest, TimedSwitchRunsOnTheCallerAndSurvivesTheHandsGoing) {
+    hands->Switch_Hand(Hand_Type::Build);
+    look->StartRoutine(hands->Switch_Hand_InTime(Hand_Type::Free, 0.5f));
+    Frames(25);
+    EXPECT_EQ(hands->Current_HandType, Hand_Type::Build);
+    Frames(10);
+    EXPECT_EQ(hands->Current_HandType, Hand_Type::Free);
+
+    hw::SceneObject* spare = world.CreateObject("SpareHands");
+    auto* doomed = spare->AddComponent<Hestrel::FPSHandRotator>();
+    look->StartRoutine(doomed->Switch_Hand_InTime(Hand_Type::Repair, 0.5f));
+    hw::Destroy(spare);
+    Frames(40);  // the wait ends after the hands are gone: nothing is touched
+    Hestrel::FPSHandRotator::Instance = hands;
+}
+
 class ToolPanelTest : public ToolHandsTest {
 protected:
     void SetUp() override {
