@@ -51,8 +51,8 @@ void GrannyAI::Start() {
     agent = GetComponent<hw::NavMeshAgent>();
     animator = GetComponent<hw::Animator>();
     if (!agent) {
-        hw::Debug::LogError("GrannyAI on '" + gameObject()->name() +
-                            "' has no NavMeshAgent on its object; she stands still");
+        hw::Debug::LogWarning("GrannyAI on '" + gameObject()->name() +
+                              "' has no NavMeshAgent on its object; she stands still");
         return;
     }
     PickNewWanderPoint();

@@ -1,0 +1,177 @@
+// Granny's machine: the walk to a break, the search, the chase of fixed length, the
+// inclusive ranges and the knock-out with its fades and its real-time pause.
+
+#include <gtest/gtest.h>
+
+#include "platform/log/Debug.h"
+#include "tests/game/chase/ChaseRig.h"
+
+namespace {
+
+using hw::Vector3;
+
+class GrannyAITest : public chasetest::ChaseRig {
+protected:
+    // Off the floor an agent never moves, so distances stay exact.
+    static constexpr Vector3 kOffMesh{100, 0, 100};
+
+    bool Bool(const char* name) { return animator->GetBool(name); }
+    // Steps frames until `pred` holds, up to `limit` seconds; the seconds it took.
+    template <class Pred>
+    double Until(Pred pred, double limit) {
+        for (int i = 0; i < limit * 60; ++i) {
+            if (pred()) return i / 60.0;
+            Frames(1);
+        }
+        return -1;
+    }
+    // Off the mesh: a search with the cat 6 away, then the cat at `catDistance`.
+    void StartChaseOffMesh(float catDistance) {
+        Granny(kOffMesh, kOffMesh + Vector3{6, 0, 0});
+        Frames(1);
+        granny->OnPlateBreak(kOffMesh);
+        Frames(1);
+        ASSERT_EQ(granny->currentState, GrannyState::Searching);
+        cat->SetPosition(kOffMesh + Vector3{catDistance, 0, 0});
+        Frames(1);
+    }
+};
+
+TEST_F(GrannyAITest, SheWalksToABreakAtOnePointFiveAndSearchesTenSeconds) {
+    Granny({-6, 0, -6}, {8, 0, 8});
+    Frames(1);
+    granny->OnPlateBreak({3, 0, -6});
+    EXPECT_EQ(granny->currentState, GrannyState::Investigating);
+    EXPECT_FLOAT_EQ(agent->speed(), 1.5f);
+    Seconds(3);
+    EXPECT_NEAR(agent->velocity().magnitude(), 1.5f, 0.05f);
+
+    const double walk = Until([&] { return granny->currentState == GrannyState::Searching; }, 15);
+    ASSERT_GT(walk, 0);
+    EXPECT_LT(Vector3::Distance(granny->transform()->position(), {3, 0, -6}), 1.0f);
+    Seconds(9.8);
+    EXPECT_EQ(granny->currentState, GrannyState::Searching);
+    EXPECT_LT(Vector3::Distance(granny->transform()->position(), {3, 0, -6}), 1.0f) << "stays put";
+    Seconds(0.3);
+    EXPECT_EQ(granny->currentState, GrannyState::Wandering) << "back by way of Returning";
+    EXPECT_FLOAT_EQ(agent->speed(), 0.5f);
+    EXPECT_FALSE(weapon->activeSelf());
+}
+
+TEST_F(GrannyAITest, ACatWithinRangeAtTheBreakKeepsHerInvestigating) {
+    hw::LogCapture log;
+    Granny(kOffMesh, kOffMesh + Vector3{5, 0, 0});
+    Frames(1);
+    granny->OnPlateBreak(kOffMesh);
+    Frames(3);
+    EXPECT_EQ(granny->currentState, GrannyState::Investigating);
+    EXPECT_TRUE(log.Contains("Granny found the cat!"));
+    cat->SetPosition(kOffMesh + Vector3{5.01f, 0, 0});
+    Frames(1);
+    EXPECT_EQ(granny->currentState, GrannyState::Searching);
+}
+
+TEST_F(GrannyAITest, SeenAtExactlyFiveTheChaseLastsExactlyTenSecondsAtSpeedTwo) {
+    hw::LogCapture log;
+    StartChaseOffMesh(5);
+    EXPECT_EQ(granny->currentState, GrannyState::Chasing) << "detection is inclusive";
+    EXPECT_TRUE(log.Contains("Granny found the cat!"));
+    EXPECT_TRUE(weapon->activeSelf());
+    EXPECT_TRUE(Bool("isRunning"));
+    EXPECT_FALSE(Bool("isWalking"));
+    EXPECT_EQ(Played("Laugh"), 1);
+    Frames(1);
+    EXPECT_FLOAT_EQ(agent->speed(), 2);
+
+    Seconds(9.85);  // the cat within sight all along does not extend it
+    EXPECT_EQ(granny->currentState, GrannyState::Chasing);
+    Seconds(0.25);  // out at 10 s, wandering the frame after
+    EXPECT_EQ(granny->currentState, GrannyState::Wandering) << "no search after a chase";
+    EXPECT_FALSE(weapon->activeSelf());
+    EXPECT_FALSE(Bool("isRunning"));
+    EXPECT_FLOAT_EQ(agent->speed(), 0.5f);
+}
+
+TEST_F(GrannyAITest, JustOutOfRangeIsNotSeenOrStruck) {
+    StartChaseOffMesh(5.01f);
+    EXPECT_EQ(granny->currentState, GrannyState::Searching);
+    cat->SetPosition(kOffMesh + Vector3{4, 0, 0});
+    Frames(1);
+    ASSERT_EQ(granny->currentState, GrannyState::Chasing);
+    cat->SetPosition(kOffMesh + Vector3{1.51f, 0, 0});
+    Frames(5);
+    EXPECT_EQ(granny->currentState, GrannyState::Chasing);
+    EXPECT_TRUE(catController->enabled());
+}
+
+// From the strike at exactly 1.5 to the return of control: 1 s, a 1 s fade, 3 s of real
+// time, a 1.5 s fade; the game-time parts shrink when the game runs faster.
+TEST_F(GrannyAITest, TheKnockOutFadesOutMovesTheCatWaitsInRealTimeAndFadesIn) {
+    struct Case {
+        float timeScale;
+        double realSeconds;
+    } cases[] = {{1, 6.5}, {2, 4.75}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeScale);
+        hw::AudioLog::Clear();
+        catController->SetEnabled(true);
+        StartChaseOffMesh(4);
+        ASSERT_EQ(granny->currentState, GrannyState::Chasing);
+        hw::Time::SetTimeScale(c.timeScale);
+        cat->SetPosition(kOffMesh + Vector3{1.5f, 0, 0});
+        Frames(1);
+        EXPECT_EQ(granny->currentState, GrannyState::Wandering) << "struck at exactly 1.5";
+        EXPECT_TRUE(agent->isStopped());
+        EXPECT_FALSE(catController->enabled());
+        const double s = 1 / c.timeScale;  // real seconds per game second
+
+        Seconds(0.9 * s);
+        EXPECT_EQ(Played("Pan"), 0);
+        EXPECT_FLOAT_EQ(cover->alpha, 0);
+        Seconds(0.2 * s);
+        EXPECT_EQ(Played("Pan"), 1);
+        Seconds(0.95 * s);
+        EXPECT_FLOAT_EQ(cover->alpha, 1);
+        EXPECT_EQ(Played("Lose"), 1) << "the pan sound is over by then";
+        EXPECT_NEAR(cat->position().x, -8, 1e-4f) << "at the spawn position";
+        EXPECT_FALSE(agent->isStopped());
+        EXPECT_FLOAT_EQ(agent->speed(), 0.5f);
+        EXPECT_FALSE(weapon->activeSelf());
+
+        Seconds(c.realSeconds - 2.05 * s - 0.15);
+        EXPECT_FALSE(catController->enabled());
+        EXPECT_GT(cover->alpha, 0);
+        Seconds(0.3);
+        EXPECT_TRUE(catController->enabled()) << "control back after " << c.realSeconds << " s";
+        EXPECT_FLOAT_EQ(cover->alpha, 0);
+
+        hw::Time::SetTimeScale(1);
+        world.Destroy(granny->gameObject());
+        world.Destroy(cat->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(GrannyAITest, APlateBrokenDuringAChaseSendsHerThereWithTheWeaponShown) {
+    Granny({0, 0, 0}, {0, 0, 7});
+    Frames(1);
+    granny->OnPlateBreak(granny->transform()->position());
+    Frames(2);
+    ASSERT_EQ(granny->currentState, GrannyState::Searching);
+    cat->SetPosition({0, 0, 4});
+    Frames(1);
+    ASSERT_EQ(granny->currentState, GrannyState::Chasing);
+    Seconds(0.3);
+
+    granny->OnPlateBreak({-6, 0, -6});
+    EXPECT_EQ(granny->currentState, GrannyState::Investigating);
+    EXPECT_FLOAT_EQ(agent->speed(), 1.5f);
+    Seconds(1.5);
+    EXPECT_GT(agent->velocity().magnitude(), 1.0f) << "on her way";
+    EXPECT_NEAR(agent->destination().x, -6, 0.1f);
+    EXPECT_TRUE(weapon->activeSelf());
+    EXPECT_TRUE(Bool("isRunning"));
+    EXPECT_FALSE(Bool("isWalking")) << "not updated until she next returns";
+}
+
+}  // namespace
