@@ -6,6 +6,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Keyboard.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
@@ -71,6 +72,10 @@ hw::Routine SpeechManager::HidetheSpeech() {
 
 void SpeechManager::Update() {
     const float now = hw::Time::time();
+    // Releasing the interact key on a real keyboard restarts the closing timer.
+    if (auto* state = Hestrel::AdvancedGameManager::Instance.Get();
+        state && hw::Keyboard::GetKeyUp(state->InteractingKey))
+        lastTimePressE = now;
     hw::SceneObject* panel = Panel_Speech.Get();
     if (!panel) return;
     if (panel->activeSelf() && now - lastTimePressE > kStaySeconds) panel->SetActive(false);
