@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/log/Debug.h"
 #include "tests/game/chase/ChaseRig.h"
 
@@ -172,6 +175,45 @@ TEST_F(GrannyAITest, APlateBrokenDuringAChaseSendsHerThereWithTheWeaponShown) {
     EXPECT_TRUE(weapon->activeSelf());
     EXPECT_TRUE(Bool("isRunning"));
     EXPECT_FALSE(Bool("isWalking")) << "not updated until she next returns";
+}
+
+TEST_F(GrannyAITest, APlateBrokenDuringALookAroundWaitsForItsEnd) {
+    Granny({0, 0, 0}, {0, 0, 8});
+    Frames(1);
+    granny->OnPlateBreak(granny->transform()->position());
+    Frames(2);
+    ASSERT_EQ(granny->currentState, GrannyState::Searching);
+    // 2 % a frame: a look-around soon begins, and stops her.
+    ASSERT_GE(Until([&] { return agent->isStopped(); }, 9), 0);
+    granny->OnPlateBreak({-6, 0, -6});
+    EXPECT_EQ(granny->currentState, GrannyState::Investigating);
+    Seconds(1.8);
+    EXPECT_TRUE(agent->isStopped());
+    EXPECT_LT(agent->velocity().magnitude(), 0.05f);
+    Seconds(0.4);
+    EXPECT_FALSE(agent->isStopped()) << "the look-around's 2 s are over";
+    Seconds(1);
+    EXPECT_GT(agent->velocity().magnitude(), 1.0f);
+    EXPECT_NEAR(agent->destination().x, -6, 0.1f) << "still bound for the plate";
+}
+
+TEST_F(GrannyAITest, SheWandersFromPointToPointOnTheMesh) {
+    Granny({0, 0, 0}, {9, 0, 9});
+    granny->wanderPauseTime = 1;
+    Frames(1);
+    std::vector<Vector3> targets{agent->destination()};
+    for (int i = 0; i < 600 && targets.size() < 4; ++i) {
+        Frames(1);
+        const Vector3 d = agent->destination();
+        if (Vector3::Distance(d, targets.back()) > 1e-3f) targets.push_back(d);
+    }
+    ASSERT_GE(targets.size(), 3u) << "new points after each pause";
+    for (const Vector3& t : targets) {
+        EXPECT_LE(std::abs(t.x), 10.0f);
+        EXPECT_LE(std::abs(t.z), 10.0f);
+        EXPECT_NEAR(t.y, 0, 0.3f) << "on the floor's mesh";
+    }
+    EXPECT_EQ(granny->currentState, GrannyState::Wandering);
 }
 
 }  // namespace
