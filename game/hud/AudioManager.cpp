@@ -15,8 +15,8 @@ void AudioManager::Awake() {
 void AudioManager::Start() {
     audioSource = GetComponent<hw::AudioSource>();
     if (!audioSource)
-        hw::Debug::LogError("AudioManager on '" + name() +
-                            "' has no audio source on its object: its cues stay silent");
+        hw::Debug::LogWarning("AudioManager on '" + name() +
+                              "' has no audio source on its object: its cues stay silent");
 }
 
 void AudioManager::OneShot(const hw::AssetRef<hw::AudioClip>& clip, float volume) {

@@ -128,7 +128,7 @@ TEST_F(AudioManagerTest, WithoutASourceCuesAreSilentAndSaySoOnce) {
     lonely->Play_Audio_Cleaning();
     lonely->Stop_Audio_Cleaning();
     EXPECT_TRUE(hw::AudioLog::Entries().empty());
-    EXPECT_EQ(log.Count(hw::LogLevel::Error), 1u);
+    EXPECT_EQ(log.Count(hw::LogLevel::Warning), 1u);
 }
 
 }  // namespace
