@@ -68,6 +68,21 @@ TEST_F(BreakablePlatesTest, BreaksAtTheThresholdExactlyButNotJustBelow) {
     EXPECT_EQ(hw::PlayerPrefs::GetInt("BrokenObjects"), 2) << "two kitchen breaks counted";
 }
 
+TEST_F(BreakablePlatesTest, APlateDroppedOnTheFloorBreaksOnlyFromHighEnough) {
+    struct Case {
+        float height;  // of the plate's bottom; it lands at about sqrt(2 g h)
+        bool breaks;
+    } cases[] = {{1.0f, true}, {0.15f, false}};
+    int i = 0;
+    for (const Case& c : cases) {
+        BrokenItem* plate = Plate("Dropped" + std::to_string(i), {-6.0f + 3 * i, c.height + 0.2f, -6});
+        ++i;
+        plate->GetComponent<hw::Rigidbody>()->SetUseGravity(true);
+        Seconds(1.5);
+        EXPECT_EQ(!Whole(plate), c.breaks) << "from " << c.height;
+    }
+}
+
 TEST_F(BreakablePlatesTest, PlatesThatStrikeEachOtherBothBreakTheOtherFirst) {
     BrokenItem* mine = Plate("Mine", {1, 0.5f, 0});
     BrokenItem* other = Plate("Other", {3, 0.5f, 0});
