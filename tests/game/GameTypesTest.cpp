@@ -226,10 +226,12 @@ TEST(GameTypes, RegisterCreateRoundTripAndKeepTheirNames) {
 
     // A scene event calls a placeholder by name: it says what is missing and nothing else.
     log.Clear();
-    hw::SceneObject* hud = world.CreateObject("Hud");
-    hw::Component* hudCanvas = hud->AddComponent(*canvas);
+    const hw::TypeInfo* note = hw::TypeRegistry::Find("NoteScript");
+    ASSERT_NE(note, nullptr);
+    hw::SceneObject* paper = world.CreateObject("Paper");
+    hw::Component* noteScript = paper->AddComponent(*note);
     hw::Value result;
-    ASSERT_NE(canvas->FindMethod("Hide_Warning"), nullptr);
-    EXPECT_TRUE(canvas->FindMethod("Hide_Warning")->call(hudCanvas, hw::Value(), result));
-    EXPECT_TRUE(log.Contains(hw::LogLevel::Warning, "not built yet: GameCanvas::Hide_Warning"));
+    ASSERT_NE(note->FindMethod("Unread"), nullptr);
+    EXPECT_TRUE(note->FindMethod("Unread")->call(noteScript, hw::Value(), result));
+    EXPECT_TRUE(log.Contains(hw::LogLevel::Warning, "not built yet: NoteScript::Unread"));
 }
