@@ -33,6 +33,12 @@ public:
     void Activate();
     void DecreaseItFromInventory();
 
+    // The slot refresh: reloads the count and fills the slot for the panel's current mode.
+    void Refresh();
+    // Inventory mode's view of the count; the icon in both modes.
+    void FillInventoryView();
+    void ShowIcon();
+
     void OnEnable() override;
 
     static void Bind(hw::TypeBuilder<EquipmentScript>& b);

@@ -1,17 +1,31 @@
 #include "game/inventory/InventoryManager.h"
 
+#include <cctype>
+
+#include "platform/core/LayerMask.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/log/Debug.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/World.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/loader/Template.h"
 #include "platform/reflect/TypeBuilder.h"
 
 #include "game/chase/GameMechanics.h"
 #include "game/core/AdvancedGameManager.h"
+#include "game/core/SaveKeys.h"
 #include "game/hud/GameCanvas.h"
 #include "game/inventory/EquipmentScript.h"
 #include "game/inventory/ObjectPlacing.h"
 #include "game/inventory/PhysicalEquipmentDetails.h"
 #include "game/player/FPSHandRotator.h"
 #include "game/store/GameManager.h"
+#include "game/tasks/TaskManager.h"
 
 void InventoryManager::Bind(hw::TypeBuilder<InventoryManager>& b) {
     b.Field("Equipments", &InventoryManager::Equipments);
@@ -42,4 +56,397 @@ void InventoryManager::Bind(hw::TypeBuilder<InventoryManager>& b) {
     b.Singleton<Hestrel::FPSHandRotator>();
     b.Singleton<GameMechanics>();
     b.Singleton<GameManager>();
+}
+
+using Hestrel::AdvancedGameManager;
+using Hestrel::FPSHandRotator;
+using Hestrel::GameCanvas;
+using Hestrel::Hand_Type;
+using Hestrel::InteractionType;
+using Hestrel::Mode;
+namespace keys = game::SaveKeys;
+
+namespace {
+
+void SetMode(Mode mode) {
+    if (AdvancedGameManager* game = AdvancedGameManager::Instance.Get()) game->CurrentMode = mode;
+}
+
+bool Locating() {
+    AdvancedGameManager* game = AdvancedGameManager::Instance.Get();
+    return game && game->CurrentMode == Mode::InInventoryLocating;
+}
+
+void Warn(const std::string& text, bool positive) {
+    if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Show_Warning_Not(text, positive);
+}
+
+bool Live(const std::string& name, int n) {
+    return hw::PlayerPrefs::GetFloat(keys::Placed(name, n, keys::PosX), 0) != 0 &&
+           hw::PlayerPrefs::GetFloat(keys::Placed(name, n, keys::PosY), 0) != 0 &&
+           hw::PlayerPrefs::GetFloat(keys::Placed(name, n, keys::PosZ), 0) != 0;
+}
+
+void DeleteRecord(const std::string& name, int n) {
+    for (const char* suffix : keys::PlacedSuffixes) hw::PlayerPrefs::DeleteKey(keys::Placed(name, n, suffix));
+    hw::PlayerPrefs::Save();
+}
+
+// A placed piece no longer judges contacts: its collider turns solid and the placing parts go.
+void Settle(hw::SceneObject* piece) {
+    ObjectPlacing* placing = piece->GetComponent<ObjectPlacing>();
+    if (!placing) return;
+    if (hw::Collider* c = placing->Collider_HasTrigger_Placing.Get()) c->SetIsTrigger(false);
+    if (hw::Rigidbody* body = placing->Rigidbody_Placing.Get()) hw::Destroy(body);
+    hw::Destroy(placing);
+}
+
+const char* EquipmentTypeName(EquipmentType type) {
+    return type == EquipmentType::Poster ? "Poster" : "Decoration";
+}
+
+}  // namespace
+
+std::string InventoryManager::CatalogueFault(const std::vector<hw::Ref<PhysicalEquipmentDetails>>& list) {
+    static const char* const fixed[] = {keys::Money, keys::Experience, keys::ProfileName, keys::Cash,
+                                        keys::First, keys::Player, keys::PrivacyPolicy, keys::Cut,
+                                        keys::MouseSensivity, keys::Music, keys::Difficulty, keys::Day,
+                                        keys::MeetBeforeSeller, keys::CurrentQuestIndex,
+                                        keys::BrokenObjects};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const PhysicalEquipmentDetails* d = list[i].Get();
+        if (!d) return "InventoryManager: catalogue entry " + std::to_string(i) + " is empty";
+        const std::string& name = d->Name;
+        if (name.empty()) return "InventoryManager: catalogue entry " + std::to_string(i) + " has no Name";
+        // Record keys are Name + number + suffix: a trailing digit could meet another kind's keys.
+        if (std::isdigit(static_cast<unsigned char>(name.back())))
+            return "InventoryManager: equipment kind '" + name + "' ends in a digit; its saved keys could collide with another kind's";
+        for (const char* key : fixed)
+            if (name == key)
+                return "InventoryManager: equipment kind '" + name + "' is named like the saved key '" + key + "'";
+        for (std::size_t j = 0; j < i; ++j)
+            if (list[j].Get() && list[j]->Name == name)
+                return "InventoryManager: equipment kind '" + name + "' appears twice in the catalogue";
+    }
+    return "";
+}
+
+void InventoryManager::Awake() {
+    Instance = this;
+    CurrentEquipmentList.clear();
+    std::string fault = CatalogueFault(Equipments);
+    if (!fault.empty()) {
+        hw::Debug::LogError(fault + "; the catalogue is refused");
+        Equipments.clear();
+    }
+}
+
+void InventoryManager::Start() {
+    LoadAllObjects();
+    // The slots exist from this frame on; the placed pieces are rebuilt from them once.
+    Invoke("LoadBuiltObjects", 0);
+}
+
+void InventoryManager::LoadAllObjects() {
+    inventoryMode = InventoryMode::SellerShopIsOpen;
+    Inventories.clear();
+    for (hw::SceneObject* container : {Container_Decoration.Get(), Container_Poster.Get()}) {
+        if (!container) continue;
+        for (hw::Transform* child : container->transform()->children()) hw::Destroy(child->gameObject());
+    }
+    for (auto& ref : Equipments) {
+        PhysicalEquipmentDetails* details = ref.Get();
+        if (!details) continue;
+        hw::SceneObject* parent =
+            details->equipmentType == EquipmentType::Poster ? Container_Poster.Get() : Container_Decoration.Get();
+        if (!parent) {
+            hw::Debug::LogError("InventoryManager: no container for '" + details->Name + "'");
+            continue;
+        }
+        hw::SceneObject* copy = hw::Instantiate(EquipmentUITemplate, parent->transform());
+        EquipmentScript* slot = copy ? copy->GetComponent<EquipmentScript>() : nullptr;
+        if (!slot) {
+            hw::Debug::LogError("InventoryManager: the slot template has no EquipmentScript");
+            continue;
+        }
+        slot->EquipmentDetail = details;
+        slot->Refresh();
+        Inventories.emplace_back(slot);
+    }
+}
+
+void InventoryManager::LoadMyInventory() {
+    inventoryMode = InventoryMode::PlayerInventoryIsOpen;
+    for (auto& ref : Inventories) {
+        EquipmentScript* slot = ref.Get();
+        if (!slot || !slot->EquipmentDetail) continue;
+        slot->CurrentInStorage = hw::PlayerPrefs::GetInt(keys::Storage(slot->EquipmentDetail->Name), 0);
+        if (slot->CurrentInStorage <= 0) {
+            slot->gameObject()->SetActive(false);
+        } else {
+            slot->gameObject()->SetActive(true);
+            slot->FillInventoryView();
+        }
+        slot->ShowIcon();
+    }
+}
+
+void InventoryManager::Buy(EquipmentScript* equipment) {
+    if (!equipment || !equipment->EquipmentDetail) return;
+    PhysicalEquipmentDetails* details = equipment->EquipmentDetail.Get();
+    if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Hide_Warning();
+    AdvancedGameManager* game = AdvancedGameManager::Instance.Get();
+    if (!game) {
+        hw::Debug::LogError("InventoryManager: no AdvancedGameManager to buy with");
+        return;
+    }
+    game->UpdatePlayerValues();
+    if (game->playerValues.Experience < details->RequiredExperience) {
+        Warn("Insufficent Experience!", false);
+        return;
+    }
+    if (game->playerValues.Money >= details->Price) {
+        game->Spend(details->Price);
+        equipment->CurrentInStorage += 1;
+        hw::PlayerPrefs::SetInt(keys::Storage(details->Name), equipment->CurrentInStorage);
+        hw::PlayerPrefs::Save();
+        Warn("Added to Inventory!", true);
+    } else {
+        Warn("Insufficent Money!", false);
+    }
+}
+
+EquipmentScript* InventoryManager::SlotOf(const std::string& name) const {
+    for (auto& ref : Inventories)
+        if (EquipmentScript* slot = ref.Get())
+            if (slot->EquipmentDetail && slot->EquipmentDetail->Name == name) return slot;
+    return nullptr;
+}
+
+void InventoryManager::Recover(std::string name) {
+    EquipmentScript* slot = SlotOf(name);
+    if (!slot) {
+        hw::Debug::LogError("InventoryManager: no slot for equipment '" + name + "'");
+        return;
+    }
+    slot->CurrentInStorage += 1;
+    hw::PlayerPrefs::SetInt(keys::Storage(name), slot->CurrentInStorage);
+    hw::PlayerPrefs::Save();
+    Warn("Added to Inventory!", true);
+}
+
+void InventoryManager::BeginLocating(hw::SceneObject* original, EquipmentScript* equipment) {
+    if (FPSHandRotator* hands = FPSHandRotator::Instance.Get()) hands->Switch_Hand(Hand_Type::Build);
+    hw::SceneObject* copy = gameObject()->world()->Instantiate(*original);
+    if (!copy) return;
+    copy->SetActive(true);
+    copy->SetLayer(hw::LayerMask::NameToLayer("Hologram"));
+    CreatedObject = copy;
+    currentPlacingScript = copy->GetComponent<ObjectPlacing>();
+    currentEquipment = equipment;
+    moving_ = false;
+    if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Hide_Panel_SellerShop();
+    SetMode(Mode::InInventoryLocating);
+}
+
+void InventoryManager::Use(EquipmentScript* equipment) {
+    if (!equipment || equipment->CurrentInStorage <= 0) return;
+    PhysicalEquipmentDetails* details = equipment->EquipmentDetail.Get();
+    if (!details) return;
+    BeginLocating(details->gameObject(), equipment);
+}
+
+void InventoryManager::MyUse(hw::SceneObject* ObjectToPlace, EquipmentScript* equipment) {
+    if (!ObjectToPlace || !equipment) return;
+    if (GameMechanics* mechanics = GameMechanics::instance.Get()) {
+        if (hw::SceneObject* o = mechanics->OpenBoxBtn.Get()) o->SetActive(false);
+        if (hw::SceneObject* o = mechanics->BoxInHand.Get()) o->SetActive(false);
+    }
+    if (GameManager* gm = GameManager::Instance.Get())
+        if (hw::SceneObject* o = gm->InteractionButton.Get()) o->SetActive(false);
+    BeginLocating(ObjectToPlace, equipment);
+}
+
+void InventoryManager::MoveGrabbedItem(PhysicalEquipmentDetails* myequipmentDetails) {
+    if (!myequipmentDetails || Locating()) return;
+    hw::SceneObject* piece = myequipmentDetails->gameObject();
+    EquipmentScript* slot = SlotOf(myequipmentDetails->Name);
+    if (!slot) {
+        hw::Debug::LogError("InventoryManager: no slot for equipment '" + myequipmentDetails->Name + "'");
+        return;
+    }
+    hw::Collider* collider = piece->GetComponent<hw::Collider>();
+    if (!collider) {
+        hw::Debug::LogError("InventoryManager: the piece to move has no collider");
+        return;
+    }
+    // Remembered so a cancelled move puts the piece back as it was.
+    moveFrom_ = {piece->transform()->position(), piece->transform()->rotation(), piece->layer()};
+    moving_ = true;
+    CreatedObject = piece;
+    currentEquipment = slot;
+    ObjectPlacing* placing = piece->AddComponent<ObjectPlacing>();
+    hw::Rigidbody* body = piece->AddComponent<hw::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetIsKinematic(true);
+    placing->Collider_HasTrigger_Placing = collider;
+    placing->Rigidbody_Placing = body;
+    collider->SetIsTrigger(true);
+    piece->SetLayer(hw::LayerMask::NameToLayer("Hologram"));
+    currentPlacingScript = placing;
+    if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Hide_Panel_SellerShop();
+    SetMode(Mode::InInventoryLocating);
+}
+
+void InventoryManager::CancelLocating() {
+    SetMode(Mode::Free);
+    if (hw::SceneObject* hologram = CreatedObject.Get()) {
+        if (moving_) {
+            hologram->transform()->SetPositionAndRotation(moveFrom_.position, moveFrom_.rotation);
+            hologram->SetLayer(moveFrom_.layer);
+            hologram->SetActive(true);
+            Settle(hologram);
+        } else {
+            hw::Destroy(hologram);
+        }
+    }
+    moving_ = false;
+    if (hw::SceneObject* panel = Panel_LocatingInfo.Get()) panel->SetActive(false);
+    CreatedObject = nullptr;
+}
+
+void InventoryManager::Update() {
+    if (!Locating()) return;
+    hw::SceneObject* hologram = CreatedObject.Get();
+    hw::Camera* camera = hw::Camera::main();
+    GameCanvas* canvas = GameCanvas::Instance.Get();
+    if (!hologram || !camera || !canvas || !canvas->Crosshair) return;
+    PhysicalEquipmentDetails* details = hologram->GetComponent<PhysicalEquipmentDetails>();
+    bool poster = details && details->equipmentType == EquipmentType::Poster;
+    hw::Vector3 cross = canvas->Crosshair->transform()->position();
+    hw::Ray ray = camera->ScreenPointToRay(hw::Vector3(cross.x, cross.y - HologramOffset, 0));
+    std::vector<hw::RaycastHit> hits = hw::Physics::RaycastAll(ray, 6, layermask);
+    for (const hw::RaycastHit& hit : hits) {
+        if (!hit.collider) continue;
+        hw::SceneObject* hitObject = hit.collider->gameObject();
+        if (hitObject->CompareTag("Shop") || hitObject == hologram) continue;
+        hw::Transform* t = hologram->transform();
+        float scroll = hw::Input::GetAxis("Mouse ScrollWheel");
+        if (poster) {
+            t->SetPosition(hit.point);
+            hologram->SetActive(true);
+            t->Rotate(hw::Vector3(0, 0, scroll * 90));
+        } else {
+            t->SetPosition(hw::Vector3(hit.point.x, hitObject->transform()->position().y, hit.point.z));
+            hologram->SetActive(true);
+            t->Rotate(hw::Vector3(0, scroll * 10, 0));
+        }
+    }
+    if (hits.empty() || (hits.size() == 1 && hits[0].collider && hits[0].collider->gameObject()->CompareTag("Shop")))
+        hologram->SetActive(false);
+    ObjectPlacing* placing = currentPlacingScript.Get();
+    if (hw::Input::GetMouseButtonDown(0) && placing && placing->CanLocate) Confirm(hologram);
+}
+
+void InventoryManager::Confirm(hw::SceneObject* piece) {
+    if (GameMechanics* mechanics = GameMechanics::instance.Get()) {
+        if (hw::SceneObject* o = mechanics->PlaceProductButton.Get()) o->SetActive(false);
+        if (hw::SceneObject* o = mechanics->GrabBtn.Get()) o->SetActive(false);
+    }
+    SetMode(Mode::Free);
+    if (hw::SceneObject* parent = shop.Get()) piece->transform()->SetParent(parent->transform());
+    piece->SetLayer(hw::LayerMask::NameToLayer("Default"));
+    if (buildParticle) hw::Instantiate(buildParticle, piece->transform()->position(), hw::Quaternion::identity());
+    Settle(piece);
+    if (FPSHandRotator* hands = FPSHandRotator::Instance.Get()) {
+        hands->AnimateHand(InteractionType::None);
+        StartRoutine(hands->Switch_Hand_InTime(Hand_Type::Free, 1.5f));
+    }
+    EquipmentScript* equipment = currentEquipment.Get();
+    PhysicalEquipmentDetails* details = piece->GetComponent<PhysicalEquipmentDetails>();
+    if (moving_) {
+        // A move replaces the piece's record: same piece, same storage count, health kept.
+        if (equipment && details && equipment->EquipmentDetail) {
+            const std::string& name = equipment->EquipmentDetail->Name;
+            int old = details->equipmentIndex;
+            std::string oldHealth = keys::Placed(name, old, keys::Health);
+            bool hadHealth = hw::PlayerPrefs::HasKey(oldHealth);
+            DeleteRecord(name, old);
+            SavetoSystem(piece, equipment);
+            if (hadHealth) {
+                hw::PlayerPrefs::SetInt(keys::Placed(name, details->equipmentIndex, keys::Health), details->Health);
+                hw::PlayerPrefs::Save();
+            }
+        }
+    } else {
+        SavetoSystem(piece, equipment);
+        if (equipment) equipment->DecreaseItFromInventory();
+        CurrentEquipmentList.emplace_back(piece);
+        if (details)
+            if (TaskManager* tasks = TaskManager::Instance.Get()) tasks->CheckTask(EquipmentTypeName(details->equipmentType));
+    }
+    moving_ = false;
+    CreatedObject = nullptr;
+}
+
+void InventoryManager::SavetoSystem(hw::SceneObject* newOne, EquipmentScript* equipment) {
+    if (!newOne || !equipment || !equipment->EquipmentDetail) {
+        hw::Debug::LogError("InventoryManager: SavetoSystem needs a piece and a slot");
+        return;
+    }
+    const std::string name = equipment->EquipmentDetail->Name;
+    int n = hw::PlayerPrefs::GetInt(keys::PlacedCount(name), keys::PlacedCountDefault) + 1;
+    hw::PlayerPrefs::SetInt(keys::PlacedCount(name), n);
+    hw::Transform* t = newOne->transform();
+    hw::Vector3 p = t->position(), r = t->eulerAngles(), s = t->localScale();
+    const float values[] = {p.x, p.y, p.z, r.x, r.y, r.z, s.x, s.y, s.z};
+    for (int i = 0; i < 9; ++i) hw::PlayerPrefs::SetFloat(keys::Placed(name, n, keys::PlacedSuffixes[i]), values[i]);
+    if (PhysicalEquipmentDetails* details = newOne->GetComponent<PhysicalEquipmentDetails>())
+        details->equipmentIndex = n;
+    hw::PlayerPrefs::Save();
+}
+
+void InventoryManager::RemovefromSystem(hw::Transform* oldOne, std::string name) {
+    if (!oldOne) return;
+    if (!SlotOf(name)) {
+        hw::Debug::LogError("InventoryManager: no slot for equipment '" + name + "'");
+        return;
+    }
+    int c = hw::PlayerPrefs::GetInt(keys::PlacedCount(name), keys::PlacedCountDefault);
+    hw::Vector3 at = oldOne->position();
+    for (int n = 0; n <= c; ++n) {
+        if (!Live(name, n)) continue;
+        if (hw::PlayerPrefs::GetFloat(keys::Placed(name, n, keys::PosX)) == at.x &&
+            hw::PlayerPrefs::GetFloat(keys::Placed(name, n, keys::PosY)) == at.y &&
+            hw::PlayerPrefs::GetFloat(keys::Placed(name, n, keys::PosZ)) == at.z)
+            DeleteRecord(name, n);
+    }
+}
+
+void InventoryManager::LoadBuiltObjects() {
+    for (auto& ref : Inventories) {
+        EquipmentScript* slot = ref.Get();
+        if (!slot || !slot->EquipmentDetail) continue;
+        PhysicalEquipmentDetails* kind = slot->EquipmentDetail.Get();
+        const std::string name = kind->Name;
+        int c = hw::PlayerPrefs::GetInt(keys::PlacedCount(name), keys::PlacedCountDefault);
+        for (int n = 0; n <= c; ++n) {
+            if (!Live(name, n)) continue;
+            float v[9];
+            for (int i = 0; i < 9; ++i) v[i] = hw::PlayerPrefs::GetFloat(keys::Placed(name, n, keys::PlacedSuffixes[i]));
+            hw::SceneObject* copy = gameObject()->world()->Instantiate(*kind->gameObject(), hw::Vector3(v[0], v[1], v[2]),
+                                                         hw::Quaternion::Euler(v[3], v[4], v[5]),
+                                                         shop ? shop->transform() : nullptr);
+            if (!copy) continue;
+            copy->SetActive(true);
+            copy->SetLayer(hw::LayerMask::NameToLayer("Default"));
+            Settle(copy);
+            copy->transform()->SetLocalScale(hw::Vector3(v[6], v[7], v[8]));
+            if (PhysicalEquipmentDetails* details = copy->GetComponent<PhysicalEquipmentDetails>()) {
+                details->equipmentIndex = n;
+                details->LoadProfile();
+            }
+            CurrentEquipmentList.emplace_back(copy);
+        }
+    }
 }

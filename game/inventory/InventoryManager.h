@@ -8,6 +8,8 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/core/Component.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 
 #include "game/inventory/InventoryMode.h"
 
@@ -65,5 +67,22 @@ public:
     void Start() override;
     void Update() override;
 
+    // Why a catalogue cannot be saved safely (empty, a name ending in a digit, named like a
+    // fixed key, twice the same name), or "" when it can.
+    static std::string CatalogueFault(const std::vector<hw::Ref<PhysicalEquipmentDetails>>& list);
+
     static void Bind(hw::TypeBuilder<InventoryManager>& b);
+
+private:
+    struct Pose {
+        hw::Vector3 position;
+        hw::Quaternion rotation;
+        int layer = 0;
+    };
+    bool moving_ = false;  // the hologram is a placed piece being moved
+    Pose moveFrom_;
+
+    EquipmentScript* SlotOf(const std::string& name) const;
+    void BeginLocating(hw::SceneObject* original, EquipmentScript* equipment);
+    void Confirm(hw::SceneObject* piece);
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/math/Color.h"
 
 namespace hw {
 class Collider;
@@ -32,6 +33,12 @@ public:
 private:
     float lastTimeRed = 0;
     float LastTime = 0;
+    bool fetched_ = false;
+
+    bool IsPoster() const;
+    void FetchRenderers();
+    void TintMaterials(hw::Color color);
+    void RemoveOne(hw::SceneObject* object);
 
 public:
     void MakeRed();

@@ -1,9 +1,15 @@
 #include "game/inventory/PhysicalEquipmentDetails.h"
 
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/loader/Template.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 
+#include "game/core/SaturatingMath.h"
+#include "game/core/SaveKeys.h"
 #include "game/inventory/InventoryManager.h"
 
 void PhysicalEquipmentDetails::Bind(hw::TypeBuilder<PhysicalEquipmentDetails>& b) {
@@ -23,4 +29,40 @@ void PhysicalEquipmentDetails::Bind(hw::TypeBuilder<PhysicalEquipmentDetails>& b
     b.Method("UseTheEquipment", &PhysicalEquipmentDetails::UseTheEquipment);
     b.Method("LoadProfile", &PhysicalEquipmentDetails::LoadProfile);
     b.Singleton<InventoryManager>();
+}
+
+namespace {
+
+std::string HealthKey(const PhysicalEquipmentDetails& d) {
+    return game::SaveKeys::Placed(d.Name, d.equipmentIndex, game::SaveKeys::Health);
+}
+
+}  // namespace
+
+void PhysicalEquipmentDetails::Fix() {
+    Health = TotalHealth;
+    hw::PlayerPrefs::SetInt(HealthKey(*this), Health);
+    hw::PlayerPrefs::Save();
+    InventoryManager* manager = InventoryManager::Instance.Get();
+    if (manager && manager->buildParticle)
+        hw::Instantiate(manager->buildParticle, transform()->position(), hw::Quaternion::identity());
+    if (hw::ParticleSystem* fault = FaultParticle.Get()) fault->Stop();
+}
+
+void PhysicalEquipmentDetails::UseTheEquipment() {
+    hw::ParticleSystem* fault = FaultParticle.Get();
+    if (Consumption >= Health && fault && !fault->isPlaying()) fault->Play();
+    Health = game::SaturatingSub(Health, Consumption);
+    hw::PlayerPrefs::SetInt(HealthKey(*this), Health);
+    hw::PlayerPrefs::Save();
+}
+
+void PhysicalEquipmentDetails::LoadProfile() {
+    Health = hw::PlayerPrefs::GetInt(HealthKey(*this), TotalHealth);
+    hw::ParticleSystem* fault = FaultParticle.Get();
+    if (!fault) return;
+    if (Health <= 0)
+        fault->Play();
+    else
+        fault->Stop();
 }
