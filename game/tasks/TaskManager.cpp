@@ -1,12 +1,25 @@
 #include "game/tasks/TaskManager.h"
 
+#include <climits>
+#include <string>
+
+#include "platform/log/Debug.h"
+#include "platform/math/Color.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/World.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/core/SceneObject.h"
 #include "platform/loader/Template.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/Sprite.h"
 
 #include "game/core/AdvancedGameManager.h"
+#include "game/core/CollactableType.h"
+#include "game/core/SaveKeys.h"
 #include "game/hud/AudioManager.h"
+#include "game/player/TargetPointer.h"
 #include "game/tasks/TaskItemUI.h"
 
 void TaskManager::Bind(hw::TypeBuilder<TaskManager>& b) {
@@ -25,4 +38,203 @@ void TaskManager::Bind(hw::TypeBuilder<TaskManager>& b) {
     b.Method("RemoveTarget", &TaskManager::RemoveTarget);
     b.Singleton<Hestrel::AdvancedGameManager>();
     b.Singleton<Hestrel::AudioManager>();
+}
+
+namespace {
+
+// Tasks are shared data assets whose progress fields are run-time state: every holder of
+// the asset sees the same progress, as in the editor that authors them.
+TaskItem* Mutable(const hw::AssetRef<TaskItem>& ref) {
+    return const_cast<TaskItem*>(ref.Get());  // NOLINT: made non-const by its loader
+}
+
+// Sends `message` to the active scene object named `objectName`; empty or missing is skipped.
+void FireEvent(const std::string& objectName, const std::string& message) {
+    if (objectName.empty() || message.empty()) return;
+    hw::World* world = hw::World::Current();
+    if (!world) return;
+    if (hw::SceneObject* target = world->Find(objectName)) target->SendMessage(message);
+}
+
+void PointAt(const std::string& markerName, bool logName) {
+    hw::World* world = hw::World::Current();
+    hw::SceneObject* marker = world ? world->Find(markerName) : nullptr;
+    if (logName) hw::Debug::Log(marker ? marker->name() : markerName);
+    if (!marker) return;
+    if (auto* pointer = Hestrel::TargetPointer::Instance.Get()) {
+        pointer->SetEnabled(true);
+        pointer->PointedTarget = marker;
+    }
+}
+
+}  // namespace
+
+TaskItem* TaskManager::FindTask(int taskID) const {
+    for (const auto& ref : Tasks)
+        if (TaskItem* task = Mutable(ref); task && task->ID == taskID) return task;
+    return nullptr;
+}
+
+TaskItemUI* TaskManager::FindRow(int taskID) const {
+    for (const auto& row : TaskUIs)
+        if (TaskItemUI* ui = row.Get(); ui && ui->ID == taskID) return ui;
+    return nullptr;
+}
+
+void TaskManager::BuildRow(const TaskItem& task) {
+    hw::SceneObject* spawned =
+        TaskTemplate ? hw::Instantiate(TaskTemplate, Panel_Task ? Panel_Task->transform() : nullptr)
+                     : nullptr;
+    TaskItemUI* row = spawned ? spawned->GetComponent<TaskItemUI>() : nullptr;
+    if (!row) {
+        hw::Debug::LogError("TaskManager on '" + gameObject()->name() +
+                            "' cannot build a task row: TaskTemplate is unset or has no TaskItemUI");
+        return;
+    }
+    if (auto* text = row->Description.Get()) text->text = task.Description;
+    if (auto* image = row->Image.Get()) image->sprite = task.Icon;
+    row->ID = task.ID;
+    if (auto* badge = row->Counter_Image.Get()) badge->gameObject()->SetActive(task.Amount > 1);
+    if (task.Amount > 1)
+        if (auto* counter = row->Counter_Text.Get()) counter->text = std::to_string(task.Amount);
+    TaskUIs.push_back(row);
+}
+
+void TaskManager::SetCounters(int taskID, int amount) {
+    for (const auto& row : TaskUIs)
+        if (TaskItemUI* ui = row.Get(); ui && ui->ID == taskID)
+            if (auto* counter = ui->Counter_Text.Get()) counter->text = std::to_string(amount);
+}
+
+bool TaskManager::MayProgress(const TaskItem& task) const {
+    if (task.isDone) return false;
+    for (const auto& ref : Tasks)
+        if (const TaskItem* other = ref.Get(); other && other->ID < task.ID && !other->isDone)
+            return false;
+    return true;
+}
+
+void TaskManager::AssignTask(int taskID) { StartRoutine(WaitAndAssign(taskID)); }
+
+void TaskManager::CheckTask(std::string objectiveName) {
+    // Index walk: a finishing task may not add rows, but stay safe if the list grows.
+    for (std::size_t i = 0; i < TaskUIs.size(); ++i) {
+        TaskItemUI* row = TaskUIs[i].Get();
+        if (!row) continue;
+        const TaskItem* task = FindTask(row->ID);
+        if (task && !task->isDone && task->isAssigned && task->ObjectiveName == objectiveName)
+            DoneTask(row->ID);
+    }
+}
+
+void TaskManager::ReverseCheckTask(std::string objectiveName) {
+    for (std::size_t i = 0; i < TaskUIs.size(); ++i) {
+        TaskItemUI* row = TaskUIs[i].Get();
+        if (!row) continue;
+        const TaskItem* task = FindTask(row->ID);
+        if (task && !task->isDone && task->isAssigned && task->ObjectiveName == objectiveName)
+            UnDoneTask(row->ID);
+    }
+}
+
+void TaskManager::DoneTask(int taskID) {
+    TaskItem* task = FindTask(taskID);
+    if (!task || !MayProgress(*task)) return;
+    task->Amount = task->Amount > 0 ? task->Amount - 1 : 0;
+    if (task->Amount > 0) {
+        hw::PlayerPrefs::SetInt(game::SaveKeys::TaskAmount(taskID), task->Amount);
+        hw::PlayerPrefs::Save();
+        SetCounters(taskID, task->Amount);
+        return;
+    }
+    task->isDone = true;
+    hw::PlayerPrefs::SetInt(game::SaveKeys::TaskDone(taskID), 1);
+    hw::PlayerPrefs::Save();
+    StartRoutine(TaskDone(taskID));
+}
+
+void TaskManager::UnDoneTask(int taskID) {
+    TaskItem* task = FindTask(taskID);
+    if (!task || !MayProgress(*task)) return;
+    if (task->Amount < INT_MAX) ++task->Amount;  // a damaged store at the limit stays there
+    hw::PlayerPrefs::SetInt(game::SaveKeys::TaskAmount(taskID), task->Amount);
+    hw::PlayerPrefs::Save();
+    SetCounters(taskID, task->Amount);
+}
+
+void TaskManager::RemoveTarget() {
+    if (auto* pointer = Hestrel::TargetPointer::Instance.Get()) pointer->PointedTarget = {};
+}
+
+void TaskManager::Awake() { Instance = this; }
+
+void TaskManager::Start() {
+    if (ResetOnStart) {
+        for (const auto& ref : Tasks) {
+            TaskItem* task = Mutable(ref);
+            if (!task) continue;
+            task->isAssigned = false;
+            task->isDone = false;
+            hw::PlayerPrefs::DeleteKey(game::SaveKeys::TaskDone(task->ID));
+            hw::PlayerPrefs::DeleteKey(game::SaveKeys::TaskAssigned(task->ID));
+        }
+    }
+    for (const auto& ref : Tasks) {
+        TaskItem* task = Mutable(ref);
+        if (!task) continue;
+        task->isDone = hw::PlayerPrefs::GetInt(game::SaveKeys::TaskDone(task->ID), 0) != 0;
+        if (!task->isDone)
+            task->Amount = hw::PlayerPrefs::GetInt(game::SaveKeys::TaskAmount(task->ID), task->TotalAmount);
+        task->isAssigned = hw::PlayerPrefs::GetInt(game::SaveKeys::TaskAssigned(task->ID), 0) != 0;
+    }
+    for (const auto& ref : Tasks) {
+        const TaskItem* task = ref.Get();
+        if (!task || !task->isAssigned || task->isDone) continue;
+        BuildRow(*task);
+        FireEvent(task->Starting_SceneObject, task->Starting_Event_Name);
+        if (task->ShowMarker && !task->MarkerName.empty()) PointAt(task->MarkerName, false);
+    }
+    if (!AssignTheTaskOnStart) return;
+    const TaskItem* lowest = nullptr;
+    for (const auto& ref : Tasks)
+        if (const TaskItem* task = ref.Get(); task && (!lowest || task->ID < lowest->ID)) lowest = task;
+    if (lowest && !lowest->isDone) StartRoutine(WaitAndAssign(lowest->ID));
+}
+
+hw::Routine TaskManager::WaitAndAssign(int taskID) {
+    co_await hw::WaitForSeconds{3.0f};
+    TaskItem* task = FindTask(taskID);
+    if (!task) co_return;
+    task->isDone = hw::PlayerPrefs::GetInt(game::SaveKeys::TaskDone(taskID), 0) != 0;
+    task->Amount = hw::PlayerPrefs::GetInt(game::SaveKeys::TaskAmount(taskID), task->TotalAmount);
+    if (task->isDone) co_return;
+    if (FindRow(taskID)) co_return;
+    if (auto* audio = Hestrel::AudioManager::Instance.Get()) audio->Play_ObjectiveAssigned();
+    BuildRow(*task);
+    hw::PlayerPrefs::SetInt(game::SaveKeys::TaskAssigned(taskID), 1);
+    hw::PlayerPrefs::Save();
+    FireEvent(task->Starting_SceneObject, task->Starting_Event_Name);
+    task->isAssigned = true;
+    if (task->ShowMarker && !task->MarkerName.empty()) PointAt(task->MarkerName, true);
+}
+
+hw::Routine TaskManager::TaskDone(int taskID) {
+    TaskItem* task = FindTask(taskID);
+    hw::Ref<TaskItemUI> row = FindRow(taskID);
+    if (!task || !row) co_return;
+    if (auto* image = row->Image.Get()) image->sprite = Sprite_Tick;
+    if (auto* text = row->Description.Get()) text->color = hw::Color(0, 1, 0, 1);
+    RemoveTarget();
+    co_await hw::WaitForSeconds{2.0f};
+    task = FindTask(taskID);
+    if (!task) co_return;
+    if (task->CoinAmount > 0)
+        if (auto* manager = Hestrel::AdvancedGameManager::Instance.Get())
+            manager->Get(Hestrel::CollactableType::Money, task->CoinAmount);
+    if (TaskItemUI* ui = row.Get()) ui->gameObject()->SetActive(false);
+    if (auto* audio = Hestrel::AudioManager::Instance.Get()) audio->Play_ObjectiveCompleted();
+    FireEvent(task->End_SceneObject, task->End_Event_Name);
+    const int next = task->NextTaskIDToAssign;
+    co_await hw::WaitForSeconds{1.0f};
+    if (next != 0) StartRoutine(WaitAndAssign(next));
 }

@@ -47,4 +47,11 @@ public:
 private:
     hw::Routine WaitAndAssign(int taskID);
     hw::Routine TaskDone(int taskID);
+
+    TaskItem* FindTask(int taskID) const;  // first with this ID
+    TaskItemUI* FindRow(int taskID) const;  // first with this ID
+    void BuildRow(const TaskItem& task);
+    void SetCounters(int taskID, int amount);
+    // Not done, and every task with a lower ID done.
+    bool MayProgress(const TaskItem& task) const;
 };
