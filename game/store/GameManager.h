@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/routine/Routine.h"
 
 namespace hw {
 class Button;
@@ -72,4 +73,10 @@ public:
 
 private:
     void DelayForPaneldeactivate();
+    void ShowRoom(const std::vector<hw::Ref<hw::SceneObject>>& objects);
+    void ShowFloatingMessage(hw::SceneObject* holder, const std::string& message);
+    hw::Routine HighlightRoom(std::vector<hw::Ref<hw::SceneObject>> objects, float seconds);
+    hw::Routine AdCycle();
+
+    hw::RoutineHandle adRoutine;
 };

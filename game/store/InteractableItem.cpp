@@ -1,7 +1,12 @@
 #include "game/store/InteractableItem.h"
 
+#include "game/interaction/ItemScript.h"
+#include "platform/core/SceneObject.h"
+#include "platform/log/Debug.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/World.h"
+#include "platform/store/PlayerPrefs.h"
 
 void InteractableItem::Bind(hw::TypeBuilder<InteractableItem>& b) {
     b.Field("CanInteract", &InteractableItem::CanInteract);
@@ -9,4 +14,30 @@ void InteractableItem::Bind(hw::TypeBuilder<InteractableItem>& b) {
     b.Field("ConfettiBlast", &InteractableItem::ConfettiBlast);
     b.Method("Interact", &InteractableItem::Interact);
     b.Method("CollectTrash", &InteractableItem::CollectTrash);
+}
+
+void InteractableItem::Start() {
+    if (UniqueID.empty()) return;
+    if (hw::PlayerPrefs::GetInt(UniqueID) == 1) gameObject()->world()->Destroy(gameObject());
+}
+
+void InteractableItem::Interact() {
+    if (!CanInteract) return;
+    auto* item = gameObject()->GetComponent<Hestrel::ItemScript>();
+    if (!item) {
+        hw::Debug::LogError("InteractableItem: " + gameObject()->name() + " has no ItemScript");
+        return;
+    }
+    item->Interact();
+}
+
+void InteractableItem::CollectTrash() {
+    if (UniqueID.empty()) {
+        hw::Debug::LogError("InteractableItem: " + gameObject()->name() +
+                            " has no UniqueID to remember it by");
+    } else {
+        hw::PlayerPrefs::SetInt(UniqueID, 1);
+        hw::PlayerPrefs::Save();
+    }
+    if (hw::ParticleSystem* confetti = ConfettiBlast.Get()) confetti->Play();
 }

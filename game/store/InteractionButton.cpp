@@ -6,3 +6,5 @@ void InteractionButton::Bind(hw::TypeBuilder<InteractionButton>& b) {
     b.Field("otherFunc", &InteractionButton::otherFunc);
     b.Method("MyFunc", &InteractionButton::MyFunc);
 }
+
+void InteractionButton::MyFunc() { otherFunc.Invoke(); }
