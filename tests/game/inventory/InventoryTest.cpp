@@ -1,0 +1,332 @@
+// The equipment side as the player meets it: buying against experience and money, the
+// list in shop and inventory modes, placement records written, taken back and rebuilt,
+// wear and repair, the hologram's contact judgement, and catalogues refused for names
+// that would clash in the saved keys.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/loader/Template.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+#include "tests/game/hud/HudRig.h"
+#include "tests/platform/TestWorld.h"
+
+#include "game/core/SaveKeys.h"
+#include "game/inventory/EquipmentScript.h"
+#include "game/inventory/InventoryManager.h"
+#include "game/inventory/ObjectPlacing.h"
+#include "game/inventory/PhysicalEquipmentDetails.h"
+
+namespace {
+
+namespace keys = game::SaveKeys;
+using Hestrel::Mode;
+
+std::shared_ptr<hw::Template> SlotTemplate() {
+    const auto dir = std::filesystem::temp_directory_path() / "hw-inventory-tests";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "Slot.json";
+    FILE* f = std::fopen(file.string().c_str(), "w");
+    std::fputs(R"({"name": "Slot", "components": [{"type": "EquipmentScript",
+        "Text_Money": "money", "Text_Experience": "exp", "Image": "icon", "Text_Name": "name",
+        "Image_Money": "coin", "Image_Experience": "expIcon"}],
+        "children": [
+          {"id": "money", "name": "Money", "components": [{"type": "Text"}]},
+          {"id": "exp", "name": "Exp", "components": [{"type": "Text"}]},
+          {"id": "name", "name": "Name", "components": [{"type": "Text"}]},
+          {"id": "icon", "name": "Icon", "components": [{"type": "Image"}]},
+          {"id": "coin", "name": "Coin", "components": [{"type": "Image"}]},
+          {"id": "expIcon", "name": "ExpIcon", "components": [{"type": "Image"}]}]})",
+               f);
+    std::fclose(f);
+    std::string error;
+    auto tpl = hw::Template::LoadFile(file.string(), "Slot.json", error);
+    EXPECT_TRUE(tpl) << error;
+    return tpl;
+}
+
+class InventoryTest : public hwtest::WorldTest {
+protected:
+    std::unique_ptr<hudtest::HudRig> hud;
+    InventoryManager* inv = nullptr;
+    PhysicalEquipmentDetails* chair = nullptr;
+    PhysicalEquipmentDetails* poster = nullptr;
+    hw::SceneObject* shop = nullptr;
+
+    void SetUp() override {
+        hw::PlayerPrefs::Use(nullptr);
+        hw::PlayerPrefs::DeleteAll();
+        hud = std::make_unique<hudtest::HudRig>(world);
+    }
+    void TearDown() override { hw::PlayerPrefs::DeleteAll(); }
+
+    PhysicalEquipmentDetails* Kind(const std::string& name, EquipmentType type, int price, int exp) {
+        hw::SceneObject* o = world.CreateObject(name);
+        auto* box = o->AddComponent<hw::BoxCollider>();
+        box->SetIsTrigger(true);
+        auto* body = o->AddComponent<hw::Rigidbody>();
+        body->SetIsKinematic(true);
+        auto* placing = o->AddComponent<ObjectPlacing>();
+        placing->Collider_HasTrigger_Placing = box;
+        placing->Rigidbody_Placing = body;
+        auto* d = o->AddComponent<PhysicalEquipmentDetails>();
+        d->Name = name;
+        d->equipmentType = type;
+        d->Price = price;
+        d->RequiredExperience = exp;
+        d->TotalHealth = 10;
+        d->Health = 10;
+        o->SetActive(false);
+        return d;
+    }
+
+    // The manager over a chair and a poster; its first frame builds the shop.
+    void Make() {
+        world.BeginConstruction();
+        chair = Kind("Chair", EquipmentType::Decoration, 100, 5);
+        poster = Kind("Poster", EquipmentType::Poster, 50, 1);
+        shop = world.CreateObject("Shop");
+        inv = world.CreateObject("Inventory")->AddComponent<InventoryManager>();
+        inv->Equipments = {chair, poster};
+        inv->EquipmentUITemplate = hw::AssetRef<hw::Template>("Slot.json", SlotTemplate());
+        inv->Container_Decoration = world.CreateObject("Decorations");
+        inv->Container_Poster = world.CreateObject("Posters");
+        inv->Panel_LocatingInfo = world.CreateObject("Info");
+        inv->shop = shop;
+        world.EndConstruction();
+        Frames(2);
+    }
+    void SetWallet(int money, int exp) {
+        hw::PlayerPrefs::SetInt(keys::Money, money);
+        hw::PlayerPrefs::SetInt(keys::Experience, exp);
+    }
+    EquipmentScript* Slot(int i) { return inv->Inventories.at(static_cast<std::size_t>(i)).Get(); }
+    std::string Banner() { return hud->bannerText->text; }
+    hw::Text* MoneyText(EquipmentScript* s) { return s->Text_Money.Get(); }
+
+    // A chair standing at `at`, placed as confirmation does.
+    hw::SceneObject* PlaceChair(hw::Vector3 at, float yaw = 0) {
+        hw::SceneObject* piece = world.Instantiate(*chair->gameObject());
+        piece->SetActive(true);
+        piece->transform()->SetPositionAndRotation(at, hw::Quaternion::Euler(0, yaw, 0));
+        inv->SavetoSystem(piece, Slot(0));
+        return piece;
+    }
+};
+
+TEST_F(InventoryTest, TheEmptyToolPanelTabCancelsWithoutAManagerCrash) {
+    Make();
+    ASSERT_EQ(InventoryManager::Instance.Get(), inv);
+    inv->CancelLocating();
+    EXPECT_FALSE(inv->Panel_LocatingInfo->activeSelf());
+}
+
+TEST_F(InventoryTest, BuyingChecksExperienceFirstThenMoneyAtTheirThresholds) {
+    struct Case {
+        int money, exp;
+        const char* banner;
+        int count;
+        int moneyAfter;
+    } cases[] = {
+        {100, 5, "Added to Inventory!", 1, 0},
+        {1000, 4, "Insufficent Experience!", 0, 1000},
+        {99, 4, "Insufficent Experience!", 0, 99},
+        {99, 5, "Insufficent Money!", 0, 99},
+    };
+    Make();
+    for (const Case& c : cases) {
+        hw::PlayerPrefs::DeleteKey(keys::Storage("Chair"));
+        inv->LoadAllObjects();
+        Frames(1);
+        SetWallet(c.money, c.exp);
+        inv->Buy(Slot(0));
+        SCOPED_TRACE(std::to_string(c.money) + "/" + std::to_string(c.exp));
+        EXPECT_EQ(Banner(), c.banner);
+        EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Storage("Chair")), c.count);
+        EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Money), c.moneyAfter);
+        EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Experience), c.exp) << "experience is not spent";
+    }
+}
+
+TEST_F(InventoryTest, TwoPurchasesThenTheInventoryShowsTheCountAndTheShopShowsAll) {
+    Make();
+    SetWallet(1000, 10);
+    Slot(0)->Interact();
+    Slot(0)->Interact();
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Storage("Chair")), 2);
+
+    inv->LoadMyInventory();
+    EXPECT_TRUE(Slot(0)->gameObject()->activeSelf());
+    EXPECT_EQ(MoneyText(Slot(0))->text, "You have 2");
+    EXPECT_FALSE(Slot(1)->gameObject()->activeSelf()) << "no posters in storage";
+
+    inv->LoadAllObjects();
+    Frames(1);
+    ASSERT_EQ(inv->Inventories.size(), 2u);
+    EXPECT_TRUE(Slot(1)->gameObject()->activeSelf());
+    EXPECT_EQ(MoneyText(Slot(1))->text, "50");
+    EXPECT_EQ(Slot(1)->Text_Experience->text, "1");
+}
+
+TEST_F(InventoryTest, UsingAndEscapingKeepsTheCountAndDestroysTheHologram) {
+    Make();
+    SetWallet(1000, 10);
+    inv->Buy(Slot(0));
+    inv->LoadMyInventory();
+    Slot(0)->Interact();
+    ASSERT_EQ(hud->manager->CurrentMode, Mode::InInventoryLocating);
+    hw::Ref<hw::SceneObject> hologram = inv->CreatedObject;
+    ASSERT_TRUE(hologram);
+    inv->CancelLocating();
+    Frames(1);
+    EXPECT_FALSE(hologram);
+    EXPECT_EQ(hud->manager->CurrentMode, Mode::Free);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Storage("Chair")), 1);
+}
+
+TEST_F(InventoryTest, RecordsAreNumberedTakenBackAndRebuiltWithPoseAndHealth) {
+    Make();
+    PlaceChair({1, 2, 3}, 90);
+    hw::SceneObject* b = PlaceChair({4, 5, 6});
+    hw::SceneObject* c = PlaceChair({7, 8, 9});
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::PlacedCount("Chair")), 2);
+    EXPECT_EQ(c->GetComponent<PhysicalEquipmentDetails>()->equipmentIndex, 2);
+
+    inv->RemovefromSystem(b->transform(), "Chair");
+    for (const char* suffix : keys::PlacedSuffixes)
+        EXPECT_FALSE(hw::PlayerPrefs::HasKey(keys::Placed("Chair", 1, suffix))) << suffix;
+    EXPECT_TRUE(hw::PlayerPrefs::HasKey(keys::Placed("Chair", 0, keys::PosX)));
+    EXPECT_TRUE(hw::PlayerPrefs::HasKey(keys::Placed("Chair", 2, keys::PosX)));
+
+    hw::SceneObject* d = PlaceChair({-1, 1, -1});
+    d->GetComponent<PhysicalEquipmentDetails>()->UseTheEquipment();  // health 6 saved for record 3
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::PlacedCount("Chair")), 3);
+    EXPECT_EQ(d->GetComponent<PhysicalEquipmentDetails>()->equipmentIndex, 3);
+
+    std::size_t before = inv->CurrentEquipmentList.size();
+    inv->LoadBuiltObjects();
+    Frames(1);  // the placing parts go at the end of the frame
+    ASSERT_EQ(inv->CurrentEquipmentList.size() - before, 3u);
+    struct Want {
+        int index;
+        hw::Vector3 pos;
+        float yaw;
+        int health;
+    } wants[] = {{0, {1, 2, 3}, 90, 10}, {2, {7, 8, 9}, 0, 10}, {3, {-1, 1, -1}, 0, 6}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        hw::SceneObject* piece = inv->CurrentEquipmentList[before + i].Get();
+        ASSERT_TRUE(piece);
+        auto* details = piece->GetComponent<PhysicalEquipmentDetails>();
+        EXPECT_EQ(details->equipmentIndex, wants[i].index);
+        EXPECT_NEAR((piece->transform()->position() - wants[i].pos).magnitude(), 0, 1e-4f);
+        EXPECT_NEAR(piece->transform()->eulerAngles().y, wants[i].yaw, 1e-3f);
+        EXPECT_EQ(details->Health, wants[i].health);
+        EXPECT_EQ(piece->GetComponent<ObjectPlacing>(), nullptr);
+        EXPECT_FALSE(piece->GetComponent<hw::BoxCollider>()->isTrigger());
+        EXPECT_EQ(piece->transform()->parent(), shop->transform());
+    }
+}
+
+TEST_F(InventoryTest, WearStartsTheFaultAtZeroAndRepairRestores) {
+    Make();
+    hw::SceneObject* piece = PlaceChair({1, 1, 1});
+    auto* d = piece->GetComponent<PhysicalEquipmentDetails>();
+    auto* fault = world.CreateObject("Smoke", piece->transform())->AddComponent<hw::ParticleSystem>();
+    fault->playOnAwake = false;
+    fault->Stop();
+    d->FaultParticle = fault;
+    d->Health = 4;
+    d->UseTheEquipment();
+    EXPECT_EQ(d->Health, 0);
+    EXPECT_TRUE(fault->isPlaying());
+    d->UseTheEquipment();
+    EXPECT_EQ(d->Health, -4);
+    EXPECT_TRUE(fault->isPlaying());
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Placed("Chair", d->equipmentIndex, keys::Health)), -4);
+    d->Fix();
+    EXPECT_EQ(d->Health, 10);
+    EXPECT_FALSE(fault->isPlaying());
+    hw::PlayerPrefs::DeleteKey(keys::Placed("Chair", d->equipmentIndex, keys::Health));
+    d->Health = -1;
+    d->LoadProfile();
+    EXPECT_EQ(d->Health, 10) << "no saved health means full health";
+}
+
+TEST_F(InventoryTest, ADecorationIsGreenOnlyInsideAZoneTouchingNothingElse) {
+    Make();
+    hw::SceneObject* piece = world.Instantiate(*chair->gameObject());
+    piece->SetActive(true);
+    auto* placing = piece->GetComponent<ObjectPlacing>();
+    auto tagged = [&](const char* name, const char* tag) {
+        hw::SceneObject* o = world.CreateObject(name);
+        o->SetTag(tag);
+        return o->AddComponent<hw::BoxCollider>();
+    };
+    hw::Collider* zone = tagged("Zone", "Shop");
+    hw::Collider* player = tagged("Hero", "Player");
+    hw::Collider* table = tagged("Table", "Untagged");
+    Seconds(0.25f);
+    EXPECT_FALSE(placing->CanLocate) << "outside every zone";
+    placing->OnTriggerEnter(zone);
+    placing->OnTriggerEnter(player);
+    Seconds(0.25f);
+    EXPECT_TRUE(placing->CanLocate);
+    placing->OnTriggerEnter(table);
+    Seconds(0.25f);
+    EXPECT_FALSE(placing->CanLocate);
+    placing->OnTriggerExit(table);
+    Seconds(0.25f);
+    EXPECT_TRUE(placing->CanLocate);
+}
+
+TEST_F(InventoryTest, APosterNeedsAWallAndTakesItsOrientation) {
+    Make();
+    hw::SceneObject* piece = world.Instantiate(*poster->gameObject());
+    piece->SetActive(true);
+    auto* placing = piece->GetComponent<ObjectPlacing>();
+    hw::SceneObject* wall = world.CreateObject("Wall");
+    wall->SetTag("Wall");
+    wall->transform()->SetRotation(hw::Quaternion::Euler(0, 45, 0));
+    auto* wallCollider = wall->AddComponent<hw::BoxCollider>();
+    placing->OnTriggerStay(wallCollider);
+    Seconds(0.25f);
+    EXPECT_TRUE(placing->CanLocate);
+    EXPECT_NEAR(piece->transform()->eulerAngles().y, 45, 1e-3f);
+    placing->OnTriggerExit(wallCollider);
+    Seconds(0.25f);
+    EXPECT_FALSE(placing->CanLocate);
+}
+
+TEST(InventoryCatalogue, NamesThatWouldClashInTheSavedKeysAreRefused) {
+    hw::World world;
+    struct Case {
+        std::vector<std::string> names;
+        const char* fault;  // a part of the message, or "" when accepted
+    } cases[] = {
+        {{"Chair", "Poster"}, ""},
+        {{"Lamp1"}, "'Lamp1' ends in a digit"},
+        {{"Money"}, "'Money' is named like"},
+        {{"Chair", "Chair"}, "'Chair' appears twice"},
+    };
+    for (const Case& c : cases) {
+        std::vector<hw::Ref<PhysicalEquipmentDetails>> list;
+        for (const std::string& n : c.names) {
+            auto* d = world.CreateObject(n)->AddComponent<PhysicalEquipmentDetails>();
+            d->Name = n;
+            list.emplace_back(d);
+        }
+        std::string fault = InventoryManager::CatalogueFault(list);
+        if (std::string(c.fault).empty())
+            EXPECT_EQ(fault, "");
+        else
+            EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+    }
+}
+
+}  // namespace
