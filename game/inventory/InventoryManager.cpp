@@ -345,10 +345,12 @@ void InventoryManager::Update() {
     if (hits.empty() || (hits.size() == 1 && hits[0].collider && hits[0].collider->gameObject()->CompareTag("Shop")))
         hologram->SetActive(false);
     ObjectPlacing* placing = currentPlacingScript.Get();
-    if (hw::Input::GetMouseButtonDown(0) && placing && placing->CanLocate) Confirm(hologram);
+    if (hw::Input::GetMouseButtonDown(0) && placing && placing->CanLocate) ConfirmLocating();
 }
 
-void InventoryManager::Confirm(hw::SceneObject* piece) {
+void InventoryManager::ConfirmLocating() {
+    hw::SceneObject* piece = CreatedObject.Get();
+    if (!piece) return;
     if (GameMechanics* mechanics = GameMechanics::instance.Get()) {
         if (hw::SceneObject* o = mechanics->PlaceProductButton.Get()) o->SetActive(false);
         if (hw::SceneObject* o = mechanics->GrabBtn.Get()) o->SetActive(false);

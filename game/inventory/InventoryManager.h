@@ -62,6 +62,9 @@ public:
     void SavetoSystem(hw::SceneObject* newOne, EquipmentScript* equipment);
     void RemovefromSystem(hw::Transform* oldOne, std::string name);
     void LoadBuiltObjects();
+    // Makes the hologram real, as a tap on an acceptable spot does. A moved piece keeps its
+    // storage count and trades its old record for a new one.
+    void ConfirmLocating();
 
     void Awake() override;
     void Start() override;
@@ -84,5 +87,4 @@ private:
 
     EquipmentScript* SlotOf(const std::string& name) const;
     void BeginLocating(hw::SceneObject* original, EquipmentScript* equipment);
-    void Confirm(hw::SceneObject* piece);
 };

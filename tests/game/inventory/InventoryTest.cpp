@@ -233,6 +233,48 @@ TEST_F(InventoryTest, RecordsAreNumberedTakenBackAndRebuiltWithPoseAndHealth) {
     }
 }
 
+TEST_F(InventoryTest, APlacementLowersTheCountAndAMoveTradesItsRecordOrPutsThePieceBack) {
+    Make();
+    SetWallet(1000, 10);
+    inv->Buy(Slot(0));
+    inv->LoadMyInventory();
+    inv->Use(Slot(0));
+    hw::SceneObject* piece = inv->CreatedObject.Get();
+    ASSERT_TRUE(piece);
+    piece->transform()->SetPosition({2, 1, 2});
+    inv->ConfirmLocating();
+    Frames(1);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Storage("Chair")), 0);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::PlacedCount("Chair")), 0);
+    EXPECT_EQ(piece->transform()->parent(), shop->transform());
+    EXPECT_EQ(piece->GetComponent<ObjectPlacing>(), nullptr);
+    auto* details = piece->GetComponent<PhysicalEquipmentDetails>();
+    details->UseTheEquipment();  // health 6, saved under record 0
+
+    // Cancelled move: the piece stands where it stood, solid, nothing saved changes.
+    inv->MoveGrabbedItem(details);
+    piece->transform()->SetPosition({5, 1, 5});
+    inv->CancelLocating();
+    Frames(1);
+    EXPECT_TRUE(piece->activeInHierarchy());
+    EXPECT_NEAR((piece->transform()->position() - hw::Vector3(2, 1, 2)).magnitude(), 0, 1e-5f);
+    EXPECT_EQ(piece->GetComponent<ObjectPlacing>(), nullptr);
+    EXPECT_FALSE(piece->GetComponent<hw::BoxCollider>()->isTrigger());
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::PlacedCount("Chair")), 0);
+
+    // Confirmed move: one record, at the new spot, health kept; the count is untouched.
+    inv->MoveGrabbedItem(details);
+    piece->transform()->SetPosition({5, 1, 5});
+    inv->ConfirmLocating();
+    Frames(1);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Storage("Chair")), 0);
+    EXPECT_FALSE(hw::PlayerPrefs::HasKey(keys::Placed("Chair", 0, keys::PosX)));
+    EXPECT_EQ(details->equipmentIndex, 1);
+    EXPECT_EQ(hw::PlayerPrefs::GetFloat(keys::Placed("Chair", 1, keys::PosX)), 5);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Placed("Chair", 1, keys::Health)), 6);
+    EXPECT_EQ(inv->CurrentEquipmentList.size(), 1u);
+}
+
 TEST_F(InventoryTest, WearStartsTheFaultAtZeroAndRepairRestores) {
     Make();
     hw::SceneObject* piece = PlaceChair({1, 1, 1});
