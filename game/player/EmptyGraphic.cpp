@@ -9,3 +9,10 @@ void EmptyGraphic::Bind(hw::TypeBuilder<EmptyGraphic>& /*b*/) {
 }
 
 }  // namespace Hestrel
+
+namespace Hestrel {
+
+// Appends nothing: the area stays touchable while drawing no pixels.
+void EmptyGraphic::Populate(hw::UIDrawList& /*out*/) const {}
+
+}  // namespace Hestrel

@@ -1,8 +1,18 @@
 #include "game/player/InputHandler.h"
 
+#include <algorithm>
+
+#include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
+#include "platform/log/Debug.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/World.h"
 
 #include "game/store/GameManager.h"
+#include "game/store/InteractableItem.h"
 
 void InputHandler::Bind(hw::TypeBuilder<InputHandler>& b) {
     b.Field("_radius", &InputHandler::_radius);
@@ -13,4 +23,51 @@ void InputHandler::Bind(hw::TypeBuilder<InputHandler>& b) {
     b.Field("swipeThreshold", &InputHandler::swipeThreshold);
     b.Method("SetClickability", &InputHandler::SetClickability);
     b.Singleton<GameManager>();
+}
+
+namespace {
+constexpr float kTapReach = 4;
+}
+
+void InputHandler::Awake() {
+    InputHandler* current = Instance.Get();
+    if (current && current != this) {
+        gameObject()->world()->Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void InputHandler::SetClickability(bool state) { canClick = state; }
+
+void InputHandler::Update() {
+    if (hw::Input::touchCount() == 0) return;
+    // Only the first finger is watched; others neither tap nor disturb it.
+    const hw::Touch touch = hw::Input::GetTouch(0);
+    if (touch.phase == hw::TouchPhase::Began) touchStartPos = touch.position;
+    if (touch.phase == hw::TouchPhase::Ended) {
+        touchEndPos = touch.position;
+        if ((touchEndPos - touchStartPos).magnitude() < swipeThreshold) HandleTap();
+    }
+}
+
+void InputHandler::HandleTap() {
+    hw::Camera* camera = hw::Camera::main();
+    if (!camera) {
+        hw::Debug::LogError("InputHandler: no main camera to aim a tap from");
+        return;
+    }
+    const hw::Ray ray = camera->ScreenPointToRay(hw::Input::mousePosition());
+    std::vector<hw::RaycastHit> hits = hw::Physics::SphereCastAll(ray, _radius, kTapReach, _mask);
+    if (hits.empty()) return;
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const hw::RaycastHit& a, const hw::RaycastHit& b) {
+                         return a.distance < b.distance;
+                     });
+    hw::Collider* nearest = hits.front().collider;
+    if (!nearest) return;
+    InteractableItem* item = nearest->gameObject()->GetComponent<InteractableItem>();
+    if (!item) return;
+    if (GameManager* manager = GameManager::Instance.Get(); manager && manager->IsPanelActive) return;
+    item->Interact();
 }

@@ -28,4 +28,7 @@ public:
     void Update() override;
 
     static void Bind(hw::TypeBuilder<InputHandler>& b);
+
+private:
+    void HandleTap();
 };
