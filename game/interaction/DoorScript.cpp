@@ -1,6 +1,17 @@
 #include "game/interaction/DoorScript.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/animation/Animation.h"
+#include "platform/animation/AnimationState.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Debug.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/routine/Routine.h"
+#include "platform/time/Time.h"
 #include "platform/reflect/TypeBuilder.h"
 
 #include "game/hud/AudioManager.h"
@@ -23,6 +34,90 @@ void DoorScript::Bind(hw::TypeBuilder<DoorScript>& b) {
     b.Singleton<HeroPlayerScript>();
     b.Singleton<AudioManager>();
     b.Singleton<GameCanvas>();
+}
+
+namespace {
+
+constexpr float kThrottle = 1.0f;
+constexpr float kPartnerRadius = 7.0f;
+constexpr float kUnlockDelay = 0.5f;
+
+}  // namespace
+
+const char* DoorScript::ClipName() const {
+    return leftDoor ? "Custom_Animation_DoorLeft_Open" : "Custom_Animation_DoorRight_Open";
+}
+
+DoorScript* DoorScript::FindPartner() const {
+    for (hw::Collider* c : hw::Physics::OverlapSphere(transform()->position(), kPartnerRadius)) {
+        if (!c) continue;
+        auto* door = c->gameObject()->GetComponent<DoorScript>();
+        if (door && door->transform() != transform()) return door;
+    }
+    return nullptr;
+}
+
+void DoorScript::PlayClip(bool forwards) {
+    hw::Animation* player = animation.Get();
+    hw::AnimationState* state = player ? player->GetState(ClipName()) : nullptr;
+    if (!state) {
+        hw::Debug::LogError("DoorScript on '" + gameObject()->name() + "' has no clip '" +
+                            ClipName() + "' to play");
+        return;
+    }
+    state->time = forwards ? 0.0f : state->length();
+    state->speed = forwards ? 1.0f : -1.0f;
+    player->Play(ClipName());
+}
+
+void DoorScript::TryToOpen() {
+    const float now = hw::Time::time();
+    if (!(now > LastTimeTry + kThrottle)) return;
+    LastTimeTry = now;
+    AudioManager* audio = AudioManager::Instance.Get();
+    if (!isLocked) {
+        if (DoorScript* partner = FindPartner()) partner->TryToOpen();
+        if (isOpened) {
+            isOpened = false;
+            if (audio) audio->Play_Door_Close();
+            PlayClip(false);
+        } else {
+            PlayClip(true);
+            isOpened = true;
+            if (audio) audio->Play_Door_Wooden_Open();
+        }
+        return;
+    }
+    const HeroPlayerScript* hero = HeroPlayerScript::Instance.Get();
+    const bool hasKey = hero && std::find(hero->Keys_Grabbed.begin(), hero->Keys_Grabbed.end(),
+                                          KeyID_ToOpen) != hero->Keys_Grabbed.end();
+    if (hasKey) {
+        isLocked = false;
+        if (audio) audio->Play_Door_UnLock();
+        if (DoorScript* partner = FindPartner()) {
+            partner->isLocked = false;
+            partner->StartRoutine(partner->OpenTheDoor());
+        }
+        StartRoutine(OpenTheDoor());
+        return;
+    }
+    if (audio) audio->Play_Door_TryOpen();
+    if (giveLockMessage)
+        if (auto* canvas = GameCanvas::Instance.Get())
+            canvas->Show_Warning_Not("It is locked. Need the right Key!", false);
+}
+
+void DoorScript::UnlockAndOpen() {
+    isLocked = false;
+    StartRoutine(OpenTheDoor());
+}
+
+void DoorScript::Start() { animation = gameObject()->GetComponent<hw::Animation>(); }
+
+hw::Routine DoorScript::OpenTheDoor() {
+    LastTimeTry -= kThrottle;
+    co_await hw::WaitForSeconds{kUnlockDelay};
+    TryToOpen();
 }
 
 }  // namespace Hestrel

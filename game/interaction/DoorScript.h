@@ -40,6 +40,11 @@ public:
 
 private:
     hw::Routine OpenTheDoor();
+
+    const char* ClipName() const;
+    // The first other door a 7-unit sphere query finds, in the query's order.
+    DoorScript* FindPartner() const;
+    void PlayClip(bool forwards);
 };
 
 }  // namespace Hestrel

@@ -6,48 +6,8 @@
 
 #include "game/interaction/BoxScript.h"
 #include "game/interaction/CabinetScript.h"
-#include "game/interaction/DoorController.h"
-#include "game/interaction/DoorScript.h"
 #include "game/interaction/DrawerScript.h"
 #include "game/notbuilt/NotBuilt.h"
-
-// DoorScript
-
-void Hestrel::DoorScript::TryToOpen() {
-    hw::Debug::LogWarning("not built yet: DoorScript::TryToOpen");
-}
-
-void Hestrel::DoorScript::UnlockAndOpen() {
-    hw::Debug::LogWarning("not built yet: DoorScript::UnlockAndOpen");
-}
-
-void Hestrel::DoorScript::Start() {
-    hw::Debug::LogWarning("not built yet: DoorScript::Start");
-}
-
-hw::Routine Hestrel::DoorScript::OpenTheDoor() {
-    hw::Debug::LogWarning("not built yet: DoorScript::OpenTheDoor");
-    co_return;
-}
-
-// DoorController
-
-void DoorController::OnTriggerEnter(hw::Collider* /*other*/) {
-    hw::Debug::LogWarning("not built yet: DoorController::OnTriggerEnter");
-}
-
-void DoorController::OnTriggerExit(hw::Collider* /*other*/) {
-    hw::Debug::LogWarning("not built yet: DoorController::OnTriggerExit");
-}
-
-void DoorController::OpenDoor() {
-    hw::Debug::LogWarning("not built yet: DoorController::OpenDoor");
-}
-
-hw::Routine DoorController::CloseDoorAfterDelay(float /*delay*/) {
-    hw::Debug::LogWarning("not built yet: DoorController::CloseDoorAfterDelay");
-    co_return;
-}
 
 // DrawerScript
 
