@@ -51,6 +51,7 @@ void InventoryManager::Bind(hw::TypeBuilder<InventoryManager>& b) {
     b.Method("MoveGrabbedItem", &InventoryManager::MoveGrabbedItem);
     b.Method("CancelLocating", &InventoryManager::CancelLocating);
     b.Method("LoadBuiltObjects", &InventoryManager::LoadBuiltObjects);
+    b.Method("ConfirmLocating", &InventoryManager::ConfirmLocating);
     b.Singleton<Hestrel::GameCanvas>();
     b.Singleton<Hestrel::AdvancedGameManager>();
     b.Singleton<Hestrel::FPSHandRotator>();
