@@ -1,11 +1,34 @@
 #include "game/interaction/DrawerScript.h"
 
+#include <algorithm>
+
+#include "platform/animation/Animation.h"
 #include "platform/core/SceneObject.h"
+#include "platform/log/Debug.h"
+#include "platform/physics/Collider.h"
+#include "platform/routine/Routine.h"
+#include "platform/time/Time.h"
 #include "platform/reflect/TypeBuilder.h"
 
 #include "game/hud/AudioManager.h"
 #include "game/hud/GameCanvas.h"
 #include "game/player/HeroPlayerScript.h"
+
+
+namespace {
+
+// The inner item stays out of reach of the hero's ray until the front has moved away.
+void SetItemReachable(const hw::Ref<hw::SceneObject>& item, bool reachable) {
+    if (!item) return;
+    if (auto* collider = item->GetComponent<hw::Collider>()) collider->SetEnabled(reachable);
+}
+
+hw::Routine ReleaseItemAfter(hw::Ref<hw::SceneObject> item, float seconds) {
+    co_await hw::WaitForSeconds{seconds};
+    SetItemReachable(item, true);
+}
+
+}  // namespace
 
 namespace Hestrel {
 
@@ -19,6 +42,41 @@ void DrawerScript::Bind(hw::TypeBuilder<DrawerScript>& b) {
     b.Singleton<HeroPlayerScript>();
     b.Singleton<AudioManager>();
     b.Singleton<GameCanvas>();
+}
+
+void DrawerScript::Start() { SetItemReachable(itemInDrawer, false); }
+
+void DrawerScript::Interact() {
+    AudioManager* audio = AudioManager::Instance.Get();
+    auto* clips = gameObject()->GetComponent<hw::Animation>();
+    if (!clips) hw::Debug::LogError("DrawerScript on '" + gameObject()->name() + "' has no clip player");
+    if (isOpened) {
+        isOpened = false;
+        if (audio) audio->Play_Audio_Drawer_Open();
+        if (clips) clips->Play("DrawerClose");
+        return;
+    }
+    const float now = hw::Time::time();
+    if (!(now > LastTimeTry + 1.0f)) return;
+    LastTimeTry = now;
+    if (isLocked) {
+        HeroPlayerScript* hero = HeroPlayerScript::Instance.Get();
+        // The key in hand, or (as doors do) any key the hero has picked up.
+        const bool inHand = hero && hero->GetCurrentKey() == KeyID_ToOpen;
+        const bool grabbed = hero && std::find(hero->Keys_Grabbed.begin(), hero->Keys_Grabbed.end(),
+                                               KeyID_ToOpen) != hero->Keys_Grabbed.end();
+        if (!inHand && !grabbed) {
+            if (audio) audio->Play_Door_TryOpen();
+            if (auto* canvas = GameCanvas::Instance.Get()) canvas->Show_WarningShort("Locked! Find the key.");
+            return;
+        }
+        isLocked = false;
+        if (audio) audio->Play_Door_UnLock();
+    }
+    isOpened = true;
+    if (audio) audio->Play_Audio_Drawer_Open();
+    if (clips) clips->Play("DrawerOpen");
+    StartRoutine(ReleaseItemAfter(itemInDrawer, 1.0f));
 }
 
 }  // namespace Hestrel

@@ -5,29 +5,7 @@
 #include "platform/log/Debug.h"
 
 #include "game/interaction/BoxScript.h"
-#include "game/interaction/CabinetScript.h"
-#include "game/interaction/DrawerScript.h"
 #include "game/notbuilt/NotBuilt.h"
-
-// DrawerScript
-
-void Hestrel::DrawerScript::Interact() {
-    hw::Debug::LogWarning("not built yet: DrawerScript::Interact");
-}
-
-void Hestrel::DrawerScript::Start() {
-    hw::Debug::LogWarning("not built yet: DrawerScript::Start");
-}
-
-// CabinetScript
-
-void Hestrel::CabinetScript::Open() {
-    hw::Debug::LogWarning("not built yet: CabinetScript::Open");
-}
-
-void Hestrel::CabinetScript::Start() {
-    hw::Debug::LogWarning("not built yet: CabinetScript::Start");
-}
 
 // BoxScript
 
