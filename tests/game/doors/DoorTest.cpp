@@ -1,0 +1,251 @@
+// Hinged doors (throttle, partner leaf, keys), the automatic door, drawers and cabinets.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/animation/Animation.h"
+#include "platform/animation/AnimationState.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/audio/AudioLog.h"
+#include "tests/game/hud/HudRig.h"
+#include "tests/platform/physics/PhysicsFixture.h"
+
+#include "game/interaction/CabinetScript.h"
+#include "game/interaction/DoorController.h"
+#include "game/interaction/DoorScript.h"
+#include "game/interaction/DrawerScript.h"
+#include "game/player/HeroPlayerScript.h"
+
+namespace {
+
+using Hestrel::DoorScript;
+
+class DoorTest : public hwtest::PhysicsTest {
+protected:
+    void SetUp() override {
+        hw::AudioLog::Clear();
+        world.AddSystem<hw::AnimationSystem>();
+        rig = std::make_unique<hudtest::HudRig>(world);
+        rig->audio->Door_Wooden_Open = hudtest::Clip("door_open");
+        rig->audio->Door_Close = hudtest::Clip("door_close");
+        rig->audio->Door_TryOpen = hudtest::Clip("door_try");
+        rig->audio->Door_UnLock = hudtest::Clip("door_unlock");
+        hw::SceneObject* heroObject = world.CreateObject("Hero");
+        heroObject->SetActive(false);
+        hero = heroObject->AddComponent<Hestrel::HeroPlayerScript>();
+        Hestrel::HeroPlayerScript::Instance = hero;
+        Steps(1);
+    }
+    DoorScript* Door(const std::string& name, hw::Vector3 at, bool locked = false, int key = 0) {
+        hw::BoxCollider* box = Box(name, at, {1, 2, 0.1f});
+        auto* anim = box->gameObject()->AddComponent<hw::Animation>();
+        anim->playAutomatically = false;
+        anim->clips = {hudtest::AnimClip("Custom_Animation_DoorRight_Open")};
+        auto* door = box->gameObject()->AddComponent<DoorScript>();
+        door->isLocked = locked;
+        door->KeyID_ToOpen = key;
+        door->giveLockMessage = true;
+        return door;
+    }
+    // Game time starts at 0 and the throttle needs more than 1 s since the last try.
+    void Settle() { Seconds(1.2); }
+    static int Played(const std::string& clip) { return hw::AudioLog::Count(clip); }
+
+    std::unique_ptr<hudtest::HudRig> rig;
+    Hestrel::HeroPlayerScript* hero = nullptr;
+};
+
+TEST_F(DoorTest, ASecondTryWithinOneSecondIsIgnoredAndLaterTogglesBack) {
+    DoorScript* door = Door("Door", {0, 0, 0});
+    Settle();
+    door->TryToOpen();
+    EXPECT_TRUE(door->isOpened);
+    auto* state = door->gameObject()->GetComponent<hw::Animation>()->GetState(
+        "Custom_Animation_DoorRight_Open");
+    ASSERT_NE(state, nullptr);
+    EXPECT_FLOAT_EQ(state->speed, 1);
+    Seconds(0.6);
+    door->TryToOpen();
+    EXPECT_TRUE(door->isOpened) << "ignored within 1 s";
+    Seconds(0.5);
+    door->TryToOpen();
+    EXPECT_FALSE(door->isOpened);
+    EXPECT_FLOAT_EQ(state->speed, -1) << "the clip runs backwards";
+    EXPECT_EQ(Played("door_open"), 1);
+    EXPECT_EQ(Played("door_close"), 1);
+}
+
+TEST_F(DoorTest, ADoubleDoorOpensBothLeavesOnceWithTheKeyHalfASecondAfterTheUnlock) {
+    DoorScript* left = Door("Left", {0, 0, 0}, true, 7);
+    DoorScript* right = Door("Right", {1.5f, 0, 0}, true, 8);
+    DoorScript* far = Door("Far", {20, 0, 0});
+    Settle();
+    left->TryToOpen();
+    EXPECT_EQ(Played("door_try"), 1);
+    EXPECT_EQ(rig->bannerText->text, "It is locked. Need the right Key!");
+    EXPECT_TRUE(left->isLocked);
+
+    hero->Keys_Grabbed.push_back(7);
+    Seconds(1.1);
+    left->TryToOpen();
+    EXPECT_EQ(Played("door_unlock"), 1) << "at once";
+    EXPECT_FALSE(right->isLocked) << "partner unlocked whatever its key";
+    EXPECT_FALSE(left->isOpened);
+    Seconds(0.4);
+    EXPECT_FALSE(left->isOpened);
+    Seconds(0.2);
+    EXPECT_TRUE(left->isOpened);
+    EXPECT_TRUE(right->isOpened);
+    EXPECT_EQ(Played("door_open"), 2) << "each leaf once";
+    EXPECT_FALSE(far->isOpened) << "beyond 7 units";
+    EXPECT_EQ(hero->Keys_Grabbed.size(), 1u) << "keys are kept";
+}
+
+TEST_F(DoorTest, TheAutomaticDoorClosesHalfASecondAfterTheLastPlayerColliderLeaves) {
+    std::string error;
+    auto machine = hw::AnimatorController::FromJson(R"({
+      "parameters": [{"name": "Open", "type": "Trigger"}, {"name": "Close", "type": "Trigger"}],
+      "states": [{"name": "Shut"}, {"name": "Opened"}],
+      "defaultState": "Shut",
+      "transitions": [
+        {"from": "Any State", "to": "Opened", "duration": 0, "canTransitionToSelf": true,
+         "conditions": [{"parameter": "Open", "mode": "If"}]},
+        {"from": "Any State", "to": "Shut", "duration": 0, "canTransitionToSelf": true,
+         "conditions": [{"parameter": "Close", "mode": "If"}]}]})",
+                                                    error);
+    ASSERT_TRUE(machine) << error;
+    world.BeginConstruction();
+    hw::BoxCollider* volume = Box("Volume", {0, 0, 0}, {2, 2, 2}, true);
+    auto* animator = volume->gameObject()->AddComponent<hw::Animator>();
+    animator->controller = hw::AssetRef<hw::AnimatorController>("door.json", machine);
+    auto* door = volume->gameObject()->AddComponent<DoorController>();
+    door->doorAnimator = animator;
+    world.EndConstruction();
+    auto player = [&](const char* name, const char* tag) {
+        hw::BoxCollider* c = Box(name, {10, 0, 0}, {0.2f, 0.2f, 0.2f});
+        c->gameObject()->SetTag(tag);
+        return c;
+    };
+    hw::BoxCollider* a = player("A", "Player");
+    hw::BoxCollider* b = player("B", "Player");
+    hw::BoxCollider* stray = player("Stray", "Untagged");
+    auto state = [&] { return animator->GetCurrentAnimatorStateInfo().name; };
+    Seconds(0.1);
+    ASSERT_EQ(state(), "Shut");
+
+    door->OnTriggerEnter(stray);
+    Seconds(0.1);
+    EXPECT_EQ(state(), "Shut") << "other tags are ignored";
+    door->OnTriggerEnter(a);
+    door->OnTriggerEnter(b);
+    Seconds(0.1);
+    EXPECT_EQ(state(), "Opened");
+    door->OnTriggerExit(a);
+    Seconds(0.7);
+    EXPECT_EQ(state(), "Opened") << "one player collider still inside";
+    door->OnTriggerExit(b);
+    Seconds(0.3);
+    door->OnTriggerEnter(a);
+    Seconds(1);
+    EXPECT_EQ(state(), "Opened") << "reentering cancels the close";
+    door->OnTriggerExit(a);
+    Seconds(0.4);
+    EXPECT_EQ(state(), "Opened");
+    Seconds(0.2);
+    EXPECT_EQ(state(), "Shut") << "closed 0.5 s after the last leaves";
+}
+
+struct DrawerRig {
+    Hestrel::DrawerScript* drawer;
+    hw::BoxCollider* item;
+    hw::Animation* clips;
+};
+
+class DrawerTest : public DoorTest {
+protected:
+    DrawerRig Drawer(bool locked, int key) {
+        hw::SceneObject* o = Object("Drawer", {0, 0, 0});
+        auto* clips = o->AddComponent<hw::Animation>();
+        clips->playAutomatically = false;
+        clips->clips = {hudtest::AnimClip("DrawerOpen"), hudtest::AnimClip("DrawerClose")};
+        hw::BoxCollider* item = Box("Watch", {0, 0, 0}, {0.1f, 0.1f, 0.1f});
+        auto* drawer = o->AddComponent<Hestrel::DrawerScript>();
+        drawer->isLocked = locked;
+        drawer->KeyID_ToOpen = key;
+        drawer->itemInDrawer = item->gameObject();
+        Steps(1);
+        return {drawer, item, clips};
+    }
+};
+
+TEST_F(DrawerTest, ClosesAtOnceReopensAfterOneSecondAndReleasesItsItemAfterOne) {
+    DrawerRig d = Drawer(false, 0);
+    EXPECT_FALSE(d.item->enabled()) << "out of reach while closed";
+    Settle();
+    d.drawer->Interact();
+    EXPECT_TRUE(d.drawer->isOpened);
+    EXPECT_TRUE(d.clips->IsPlaying("DrawerOpen"));
+    Seconds(0.5);
+    EXPECT_FALSE(d.item->enabled());
+    d.drawer->Interact();
+    EXPECT_FALSE(d.drawer->isOpened) << "closing has no throttle";
+    d.drawer->Interact();
+    EXPECT_FALSE(d.drawer->isOpened) << "reopening waits for 1 s after the last opening";
+    Seconds(0.6);
+    EXPECT_TRUE(d.item->enabled()) << "reachable 1 s after opening, closed or not";
+    d.drawer->Interact();
+    EXPECT_TRUE(d.drawer->isOpened);
+}
+
+TEST_F(DrawerTest, ALockedDrawerOpensWithAPickedUpKeyAndRefusesWithout) {
+    struct Case {
+        const char* name;
+        int keyInList;  // -1 for none
+        bool opens;
+    };
+    for (const Case& c : {Case{"no key", -1, false}, Case{"other key", 4, false},
+                          Case{"its key picked up", 3, true}}) {
+        SCOPED_TRACE(c.name);
+        hw::AudioLog::Clear();
+        hero->Keys_Grabbed.clear();
+        if (c.keyInList >= 0) hero->Keys_Grabbed.push_back(c.keyInList);
+        DrawerRig d = Drawer(true, 3);
+        Settle();
+        d.drawer->Interact();
+        EXPECT_EQ(d.drawer->isOpened, c.opens);
+        EXPECT_EQ(d.drawer->isLocked, !c.opens);
+        EXPECT_EQ(Played("door_unlock"), c.opens ? 1 : 0);
+        EXPECT_EQ(Played("door_try"), c.opens ? 0 : 1);
+        if (!c.opens) {
+            EXPECT_EQ(rig->info->text, "Locked! Find the key.");
+        }
+        world.Destroy(d.drawer->gameObject());
+        world.Destroy(d.item->gameObject());
+    }
+}
+
+TEST_F(DrawerTest, ACabinetOpensOnceAndIsNoLongerATarget) {
+    hw::SceneObject* o = Object("Cabinet", {0, 0, 0});
+    auto* clips = o->AddComponent<hw::Animation>();
+    clips->playAutomatically = false;
+    clips->clips = {hudtest::AnimClip("Open")};
+    auto* target = o->AddComponent<hw::SphereCollider>();
+    hw::BoxCollider* item = Box("Cup", {0, 0, 0}, {0.1f, 0.1f, 0.1f});
+    rig->audio->Audio_Cabinet_Open = hudtest::Clip("cabinet_open");
+    auto* cabinet = o->AddComponent<Hestrel::CabinetScript>();
+    cabinet->itemInCabinet = item->gameObject();
+    Steps(1);
+    EXPECT_FALSE(item->enabled());
+    cabinet->Open();
+    cabinet->Open();
+    EXPECT_EQ(Played("cabinet_open"), 1);
+    EXPECT_FALSE(target->enabled());
+    Seconds(1.1);
+    EXPECT_TRUE(item->enabled());
+}
+
+}  // namespace
