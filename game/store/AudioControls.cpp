@@ -1,6 +1,7 @@
 #include "game/store/AudioControls.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/log/Debug.h"
 #include "platform/reflect/TypeBuilder.h"
 
 void AudioControls::Bind(hw::TypeBuilder<AudioControls>& b) {
@@ -12,4 +13,15 @@ void AudioControls::Bind(hw::TypeBuilder<AudioControls>& b) {
     b.Field("PickGarbage", &AudioControls::PickGarbage).Required();
     b.Field("Paint", &AudioControls::Paint).Required();
     b.Method("PlaySound", &AudioControls::PlaySound);
+}
+
+void AudioControls::Awake() { instance = this; }
+
+void AudioControls::PlaySound(hw::AudioSource* source) {
+    if (!source) {
+        hw::Debug::LogWarning("AudioControls: a store sound has no audio source");
+        return;
+    }
+    source->Stop();
+    source->Play();
 }

@@ -45,4 +45,10 @@ public:
     void Start() override;
 
     static void Bind(hw::TypeBuilder<ComputerScreen>& b);
+
+private:
+    void OpenCategory(size_t tab, bool ItemButtonsCreator::*flag);
+    void AddRow(const ItemButtonsCreator& entry);
+    void DestroyCatalogueRows();
+    void UnmarkTabs();
 };
