@@ -1,4 +1,4 @@
-// Hinged doors (throttle, partner leaf, keys), the automatic door, drawers and cabinets.
+// Hinged doors (throttle, partner leaf, keys), the automatic door, drawers, cabinets and boxes.
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,12 @@
 #include "tests/game/hud/HudRig.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
+#include "game/interaction/BoxScript.h"
 #include "game/interaction/CabinetScript.h"
 #include "game/interaction/DoorController.h"
 #include "game/interaction/DoorScript.h"
 #include "game/interaction/DrawerScript.h"
+#include "game/player/CameraScript.h"
 #include "game/player/HeroPlayerScript.h"
 
 namespace {
@@ -246,6 +248,36 @@ TEST_F(DrawerTest, ACabinetOpensOnceAndIsNoLongerATarget) {
     EXPECT_FALSE(target->enabled());
     Seconds(1.1);
     EXPECT_TRUE(item->enabled());
+}
+
+TEST_F(DrawerTest, ACarriedBoxWithoutAPoseShrinksAndADroppedOneFallsForwardAtItsOwnScale) {
+    Hestrel::CameraScript::Instance = rig->look;
+    rig->look->transform()->SetPosition({0, 5, 0});
+    hw::BoxCollider* shape = Box("Crate", {0, 5, 2}, {0.5f, 0.5f, 0.5f});
+    shape->transform()->SetLocalScale({2, 2, 2});
+    auto* body = shape->gameObject()->AddComponent<hw::Rigidbody>();
+    auto* box = shape->gameObject()->AddComponent<Hestrel::BoxScript>();
+    Steps(1);
+    box->Interact();
+    EXPECT_TRUE(box->isHolding);
+    EXPECT_TRUE(hero->isHoldingBox);
+    EXPECT_EQ(box->transform()->parent(), rig->look->transform());
+    EXPECT_EQ(box->transform()->localScale(), hw::Vector3(0.5f, 0.5f, 0.5f));
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_FALSE(shape->enabled());
+    Steps(20);
+    EXPECT_NEAR(box->transform()->position().z, 2, 1e-4) << "hangs where it was picked up";
+
+    box->Interact();
+    EXPECT_FALSE(box->isHolding);
+    EXPECT_FALSE(hero->isHoldingBox);
+    EXPECT_EQ(box->transform()->parent(), nullptr);
+    EXPECT_EQ(box->transform()->localScale(), hw::Vector3(2, 2, 2));
+    EXPECT_NEAR(box->transform()->position().z, 3, 1e-4) << "one unit further ahead";
+    EXPECT_TRUE(shape->enabled());
+    Steps(10);
+    EXPECT_LT(box->transform()->position().y, 5) << "falls";
+    EXPECT_GT(box->transform()->position().z, 3) << "pushed forward";
 }
 
 }  // namespace
