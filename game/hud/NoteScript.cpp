@@ -1,5 +1,9 @@
 #include "game/hud/NoteScript.h"
 
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/World.h"
+
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -14,4 +18,22 @@ void NoteScript::Bind(hw::TypeBuilder<NoteScript>& b) {
     b.Method("Unread", &NoteScript::Unread);
     b.Singleton<Hestrel::AdvancedGameManager>();
     b.Singleton<Hestrel::GameCanvas>();
+}
+
+void NoteScript::Read() {
+    if (isReading) return;
+    if (auto* manager = Hestrel::AdvancedGameManager::Instance.Get())
+        manager->CurrentMode = Hestrel::Mode::ReadingNote;
+    isReading = true;
+    if (auto* mesh = meshRenderer.Get()) mesh->SetEnabled(false);
+    if (auto* collider = gameObject()->GetComponent<hw::Collider>()) collider->SetEnabled(false);
+    if (auto* canvas = Hestrel::GameCanvas::Instance.Get()) {
+        canvas->StartRoutine(canvas->ShowNoteNow(noteText));
+        canvas->CurrentNote = this;
+        canvas->LastClickedArea = {};
+    }
+}
+
+void NoteScript::Unread() {
+    if (hw::World* world = gameObject()->world()) world->Destroy(gameObject());
 }

@@ -226,12 +226,12 @@ TEST(GameTypes, RegisterCreateRoundTripAndKeepTheirNames) {
 
     // A scene event calls a placeholder by name: it says what is missing and nothing else.
     log.Clear();
-    const hw::TypeInfo* note = hw::TypeRegistry::Find("NoteScript");
-    ASSERT_NE(note, nullptr);
-    hw::SceneObject* paper = world.CreateObject("Paper");
-    hw::Component* noteScript = paper->AddComponent(*note);
+    const hw::TypeInfo* loader = hw::TypeRegistry::Find("SceneLoader");
+    ASSERT_NE(loader, nullptr);
+    hw::SceneObject* menu = world.CreateObject("Menu");
+    hw::Component* sceneLoader = menu->AddComponent(*loader);
     hw::Value result;
-    ASSERT_NE(note->FindMethod("Unread"), nullptr);
-    EXPECT_TRUE(note->FindMethod("Unread")->call(noteScript, hw::Value(), result));
-    EXPECT_TRUE(log.Contains(hw::LogLevel::Warning, "not built yet: NoteScript::Unread"));
+    ASSERT_NE(loader->FindMethod("PrivacyPolicyAccept"), nullptr);
+    EXPECT_TRUE(loader->FindMethod("PrivacyPolicyAccept")->call(sceneLoader, hw::Value(), result));
+    EXPECT_TRUE(log.Contains(hw::LogLevel::Warning, "not built yet: SceneLoader::PrivacyPolicyAccept"));
 }
