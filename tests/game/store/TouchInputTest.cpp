@@ -131,13 +131,26 @@ TEST_F(TouchInputTest, OnlyTheFirstFingerCounts) {
     EXPECT_TRUE(Tapped(log, "Cup"));
 }
 
-TEST_F(TouchInputTest, TapsAreIgnoredWhileTheComputerIsUp) {
+TEST_F(TouchInputTest, TapsWaitWhileTheComputerIsUpAndOneSecondAfter) {
     Tappable("Cup", 2);
     Steps(1);
     manager->IsPanelActive = true;
+    {
+        hw::LogCapture log;
+        Swipe(0);
+        EXPECT_FALSE(Tapped(log, "Cup"));
+    }
+    manager->ExitComputerFromCartPanel();
+    Steps(40);
+    {
+        hw::LogCapture log;
+        Swipe(0);
+        EXPECT_FALSE(Tapped(log, "Cup")) << "still within the second after leaving";
+    }
+    Steps(20);
     hw::LogCapture log;
     Swipe(0);
-    EXPECT_FALSE(Tapped(log, "Cup"));
+    EXPECT_TRUE(Tapped(log, "Cup"));
 }
 
 TEST_F(TouchInputTest, ASecondHandlerRemovesItsOwnObject) {
