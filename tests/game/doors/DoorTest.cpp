@@ -1,4 +1,4 @@
-// Hinged doors (throttle, partner leaf, keys), the automatic door, drawers, cabinets and boxes.
+// Hinged doors (throttle, partner leaf, keys), the automatic door, drawers, cabinets, boxes and bins.
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,13 @@
 #include "tests/game/hud/HudRig.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
+#include "game/interaction/BinScript.h"
 #include "game/interaction/BoxScript.h"
 #include "game/interaction/CabinetScript.h"
 #include "game/interaction/DoorController.h"
 #include "game/interaction/DoorScript.h"
 #include "game/interaction/DrawerScript.h"
+#include "game/interaction/ItemScript.h"
 #include "game/player/CameraScript.h"
 #include "game/player/HeroPlayerScript.h"
 
@@ -278,6 +280,44 @@ TEST_F(DrawerTest, ACarriedBoxWithoutAPoseShrinksAndADroppedOneFallsForwardAtIts
     Steps(10);
     EXPECT_LT(box->transform()->position().y, 5) << "falls";
     EXPECT_GT(box->transform()->position().z, 3) << "pushed forward";
+}
+
+TEST_F(DrawerTest, BinsShowTwoStagesPerNameAndSwallowOtherBoxesWithout) {
+    hw::SceneObject* binObject = Object("Bin", {0, 0, 0});
+    auto* binItem = binObject->AddComponent<Hestrel::ItemScript>();
+    binItem->itemType = Hestrel::ItemType::Bin;
+    auto* bin = binObject->AddComponent<Hestrel::BinScript>();
+    for (const char* name : {"Box1", "Box2", "Bag1", "Bag2"}) {
+        hw::SceneObject* stage = Object(name, {0, 0, 0});
+        stage->SetActive(false);
+        (name[1] == 'o' ? bin->Boxes : bin->trashBags).push_back(stage);
+    }
+    auto drop = [&](const std::string& name) {
+        hw::BoxCollider* shape = Box(name, {0, 3, 0}, {0.3f, 0.3f, 0.3f});
+        shape->gameObject()->SetTag("Item");
+        shape->gameObject()->AddComponent<hw::Rigidbody>();
+        auto* item = shape->gameObject()->AddComponent<Hestrel::ItemScript>();
+        item->itemType = Hestrel::ItemType::Box;
+        item->Name = name;
+        shape->gameObject()->AddComponent<Hestrel::BoxScript>();
+        Steps(1);
+        hw::Ref<hw::SceneObject> alive = shape->gameObject();
+        binItem->OnTriggerEnter(shape);
+        Steps(1);
+        EXPECT_FALSE(alive) << name << " destroyed";
+    };
+    auto shown = [](const hw::Ref<hw::SceneObject>& o) { return o->activeSelf(); };
+    drop("Box");
+    EXPECT_TRUE(shown(bin->Boxes[0]));
+    EXPECT_FALSE(shown(bin->Boxes[1]));
+    drop("Box");
+    drop("Box");
+    EXPECT_TRUE(shown(bin->Boxes[1]));
+    EXPECT_FALSE(shown(bin->trashBags[0]));
+    drop("Vase");
+    EXPECT_FALSE(shown(bin->trashBags[0])) << "no stage for other names";
+    drop("Plastic Barrel Trash");
+    EXPECT_TRUE(shown(bin->trashBags[0]));
 }
 
 }  // namespace
