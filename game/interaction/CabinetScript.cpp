@@ -8,22 +8,7 @@
 #include "platform/reflect/TypeBuilder.h"
 
 #include "game/hud/AudioManager.h"
-
-
-namespace {
-
-// The inner item stays out of reach of the hero's ray until the front has moved away.
-void SetItemReachable(const hw::Ref<hw::SceneObject>& item, bool reachable) {
-    if (!item) return;
-    if (auto* collider = item->GetComponent<hw::Collider>()) collider->SetEnabled(reachable);
-}
-
-hw::Routine ReleaseItemAfter(hw::Ref<hw::SceneObject> item, float seconds) {
-    co_await hw::WaitForSeconds{seconds};
-    SetItemReachable(item, true);
-}
-
-}  // namespace
+#include "game/interaction/InnerItem.h"
 
 namespace Hestrel {
 
@@ -34,7 +19,7 @@ void CabinetScript::Bind(hw::TypeBuilder<CabinetScript>& b) {
     b.Singleton<AudioManager>();
 }
 
-void CabinetScript::Start() { SetItemReachable(itemInCabinet, false); }
+void CabinetScript::Start() { InnerItem::SetReachable(itemInCabinet, false); }
 
 void CabinetScript::Open() {
     if (isOpened) return;
@@ -42,7 +27,7 @@ void CabinetScript::Open() {
     if (auto* audio = AudioManager::Instance.Get()) audio->Play_Audio_Cabinet_Open();
     if (auto* clips = gameObject()->GetComponent<hw::Animation>()) clips->Play("Open");
     if (auto* target = gameObject()->GetComponent<hw::SphereCollider>()) target->SetEnabled(false);
-    StartRoutine(ReleaseItemAfter(itemInCabinet, 1.0f));
+    StartRoutine(InnerItem::ReleaseAfter(itemInCabinet, 1.0f));
 }
 
 }  // namespace Hestrel

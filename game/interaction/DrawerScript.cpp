@@ -13,22 +13,7 @@
 #include "game/hud/AudioManager.h"
 #include "game/hud/GameCanvas.h"
 #include "game/player/HeroPlayerScript.h"
-
-
-namespace {
-
-// The inner item stays out of reach of the hero's ray until the front has moved away.
-void SetItemReachable(const hw::Ref<hw::SceneObject>& item, bool reachable) {
-    if (!item) return;
-    if (auto* collider = item->GetComponent<hw::Collider>()) collider->SetEnabled(reachable);
-}
-
-hw::Routine ReleaseItemAfter(hw::Ref<hw::SceneObject> item, float seconds) {
-    co_await hw::WaitForSeconds{seconds};
-    SetItemReachable(item, true);
-}
-
-}  // namespace
+#include "game/interaction/InnerItem.h"
 
 namespace Hestrel {
 
@@ -44,7 +29,7 @@ void DrawerScript::Bind(hw::TypeBuilder<DrawerScript>& b) {
     b.Singleton<GameCanvas>();
 }
 
-void DrawerScript::Start() { SetItemReachable(itemInDrawer, false); }
+void DrawerScript::Start() { InnerItem::SetReachable(itemInDrawer, false); }
 
 void DrawerScript::Interact() {
     AudioManager* audio = AudioManager::Instance.Get();
@@ -76,7 +61,7 @@ void DrawerScript::Interact() {
     isOpened = true;
     if (audio) audio->Play_Audio_Drawer_Open();
     if (clips) clips->Play("DrawerOpen");
-    StartRoutine(ReleaseItemAfter(itemInDrawer, 1.0f));
+    StartRoutine(InnerItem::ReleaseAfter(itemInDrawer, 1.0f));
 }
 
 }  // namespace Hestrel
