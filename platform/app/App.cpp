@@ -20,6 +20,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/World.h"
 #include "platform/scenes/SceneSystem.h"
+#include "platform/settings/GameSettings.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace hw {
@@ -60,9 +61,12 @@ bool LoadFirstScene(SceneSystem& scenes, const std::string& scene) {
 
 int RunInWindow(World& world, const AppOptions& options, ScenarioRunner* runner) {
     WindowOptions w;
-    w.fullscreen = options.fullscreen;
-    w.mute = options.mute;
-    w.fontPath = options.font;
+    const GameSettings& settings = SettingsFile::Current();
+    w.width = settings.display.width;
+    w.height = settings.display.height;
+    w.fullscreen = options.fullscreen || settings.display.fullscreen;
+    w.mute = options.mute || settings.audio.mute;
+    w.fontPath = options.font.empty() ? settings.font : options.font;
     w.maxFrames = options.frames;
     if (!options.screenshot.empty()) {
         w.screenshotFile = options.screenshot;
@@ -103,6 +107,15 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
             return Fail(2, "cannot use " + options.saveDir + " as the save folder");
         DataPaths::SetDataDir(options.saveDir);
     }
+    // A save folder on the command line keeps the run's settings beside its saves, so
+    // test and portable runs never touch the player's own file.
+    std::string settingsPath = options.settings;
+    if (settingsPath.empty())
+        settingsPath = options.saveDir.empty() ? SettingsFile::DefaultPath()
+                                               : options.saveDir + "/settings.toml";
+    GameSettings settings;
+    SettingsFile::Load(settingsPath, settings);
+    SettingsFile::SetCurrent(settings);
 
     Scenario scenario;
     if (!options.scenario.empty()) {

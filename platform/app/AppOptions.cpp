@@ -24,7 +24,9 @@ std::string AppUsage() {
            "  --frames N         stop after N frames (default 600 without a scenario)\n"
            "  --dt SECONDS       real time per headless frame (default 1/60)\n"
            "  --seed N           seed the game's random stream\n"
-           "  --save-dir DIR     keep saved settings and player files in DIR\n"
+           "  --save-dir DIR     keep saved settings and player files in DIR (and the\n"
+           "                     settings file, unless --settings names one)\n"
+           "  --settings FILE    the settings file (default: the config folder's settings.toml)\n"
            "  --log FILE         also write the log to FILE\n"
            "  --assets DIR       the asset folder (default: assets/ of the source tree)\n"
            "  --screenshot FILE  write a PNG of the frame, then quit (with a window)\n"
@@ -64,6 +66,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             if (!value(o.assets)) return false;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return false;
+        } else if (arg == "--settings") {
+            if (!value(o.settings)) return false;
         } else if (arg == "--font") {
             if (!value(o.font)) return false;
         } else if (arg == "--fullscreen") {

@@ -13,6 +13,7 @@ struct AppOptions {
     std::string scene;     // a build-list name or a scene file; empty: build index 0
     std::optional<std::uint64_t> seed;
     std::string saveDir;
+    std::string settings;  // empty: settings.toml in --save-dir, else in the config folder
     double dt = 1.0 / 60.0;
     long frames = -1;      // -1: 600 without a scenario, no limit with one
     std::string scenario;

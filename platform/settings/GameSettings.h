@@ -40,7 +40,8 @@ struct AdSettings {
 
 struct LinkSettings {
     std::string privacyPolicy;                 // empty: the consent panel's link does nothing
-    std::map<std::string, std::string> menu;   // menu buttons name a link; empty values do nothing
+    // Menu buttons name a link ("rate_us"); an empty value opens nothing.
+    std::map<std::string, std::string> menu = {{"rate_us", ""}, {"more_games", ""}};
 };
 
 struct DisplaySettings {
@@ -60,7 +61,8 @@ struct GameSettings {
     LinkSettings links;
     DisplaySettings display;
     AudioSettings audio;
-    // Key names as the input layer spells them ("E", "LeftShift"); empty: the scene's own.
+    // Action -> key name as the input layer spells it (KeyCodeFromName); they override
+    // the scene's own bindings. An unknown key name is reported and the default kept.
     std::map<std::string, std::string> bindings = {{"interact", "E"}, {"repair", "R"}, {"grab", "G"}};
     std::string font;           // empty: DejaVu Sans from the system's fonts
     std::string analyticsFile = "analytics.jsonl";  // in the data folder; a bare file name
