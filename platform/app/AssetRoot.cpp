@@ -16,6 +16,9 @@ std::string FindAssetRoot() {
             if (fs::is_directory(candidate, ec) && fs::exists(dir / "CMakeLists.txt", ec))
                 return candidate.string();
         }
+        // An installed game: <prefix>/bin/hearthwork and <prefix>/share/hearthwork/assets.
+        fs::path installed = exe.parent_path().parent_path() / "share" / "hearthwork" / "assets";
+        if (fs::is_directory(installed, ec)) return installed.string();
     }
     if (fs::is_directory("assets", ec)) return "assets";
     return {};
@@ -31,7 +34,9 @@ std::string FindGeneratedAssetRoot() {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
     fs::path generated = exe.parent_path() / "generated" / "assets";
-    return fs::is_directory(generated, ec) ? generated.string() : std::string();
+    if (fs::is_directory(generated, ec)) return generated.string();
+    fs::path installed = exe.parent_path().parent_path() / "share" / "hearthwork" / "generated";
+    return fs::is_directory(installed, ec) ? installed.string() : std::string();
 }
 
 }  // namespace hw
