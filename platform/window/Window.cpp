@@ -25,6 +25,26 @@ struct Window::Impl {
     CursorLockMode appliedLock = CursorLockMode::None;
     bool appliedVisible = true;
     Uint64 lastTick = 0;
+    // Why the game is in the background; it starts in front, as a window with no
+    // window manager never hears that it has focus.
+    bool focusLost = false, minimised = false, appBackground = false;
+
+    void Track(const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: focusLost = true; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost = false; break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: minimised = false; break;
+                default: break;
+            }
+        }
+        if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND)
+            appBackground = true;
+        if (e.type == SDL_APP_DIDENTERFOREGROUND) appBackground = false;
+    }
 
     void RefreshSizes() {
         int ww = 0, wh = 0;
@@ -148,12 +168,17 @@ void Window::Close() {
 
 bool Window::isOpen() const { return impl_->window != nullptr; }
 
+bool Window::inBackground() const {
+    return impl_->focusLost || impl_->minimised || impl_->appBackground;
+}
+
 bool Window::PollEvents() {
     if (!impl_->window) return false;
     bool keepGoing = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) keepGoing = false;
+        if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) keepGoing = false;
+        impl_->Track(e);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) keepGoing = false;
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                           e.window.event == SDL_WINDOWEVENT_RESIZED ||

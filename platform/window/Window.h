@@ -30,8 +30,12 @@ public:
     void Close();
     bool isOpen() const;
 
-    // Reads every pending event. False once the window was asked to close.
+    // Reads every pending event. False once the window was asked to close (or the
+    // system is ending the app).
     bool PollEvents();
+    // True from a lost focus, a minimise or the app going to the background until
+    // the window is in front again.
+    bool inBackground() const;
     void SwapBuffers();
 
     int drawableWidth() const;

@@ -23,6 +23,8 @@ struct WindowOptions {
     std::string fontPath;
     // No sound device even with a window (the null output).
     bool mute = false;
+    // Stop the game (frames, sound) while the window is in the background.
+    bool pauseInBackground = true;
 };
 
 }  // namespace hw

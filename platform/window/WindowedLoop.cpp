@@ -6,12 +6,14 @@
 #include <thread>
 
 #include "platform/console/ConsoleHooks.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/device/Application.h"
 #include "platform/gl/GlRenderSystem.h"
 #include "platform/log/Debug.h"
 #include "platform/overlay/DevOverlay.h"
 #include "platform/scene/World.h"
 #include "platform/sound/SoundOutput.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/window/SystemRelay.h"
 #include "platform/window/Window.h"
@@ -45,6 +47,25 @@ struct WindowedLoop::Impl {
     std::chrono::steady_clock::time_point last;
     bool started = false;
     bool wasHeadless = true;
+    bool paused = false;
+    bool listenerWasPaused = false;
+
+    // The game stands still while the window is in the background: no frames, no
+    // sound, and the player's progress saved in case the system ends the app there.
+    void FollowBackground() {
+        bool background = options.pauseInBackground && window->inBackground();
+        if (background == paused) return;
+        paused = background;
+        if (paused) {
+            listenerWasPaused = AudioListener::pause();
+            AudioListener::SetPause(true);
+            PlayerPrefs::Save();
+            Debug::Log("Paused: the game is in the background");
+        } else {
+            AudioListener::SetPause(listenerWasPaused);
+            Debug::Log("Resumed");
+        }
+    }
 };
 
 WindowedLoop::WindowedLoop(World& world) : impl_(std::make_unique<Impl>(world)) {}
@@ -101,6 +122,13 @@ bool WindowedLoop::Frame(double realDelta) {
     impl_->started = true;
     impl_->last = now;
     bool open = impl_->window->PollEvents();
+    impl_->FollowBackground();
+    if (impl_->paused) {
+        // Nothing runs, so no time passes for the game either.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        impl_->last = std::chrono::steady_clock::now();
+        return open;
+    }
     impl_->renderer->SetPresentSize(impl_->window->drawableWidth(), impl_->window->drawableHeight());
     impl_->world.Step(realDelta);
     impl_->overlay->RecordFrame(realDelta, impl_->renderer->lastRenderSeconds());

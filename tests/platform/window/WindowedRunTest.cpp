@@ -7,8 +7,11 @@
 
 #include <chrono>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/console/ConsoleHooks.h"
 #include "platform/device/Application.h"
+#include "platform/time/Time.h"
+#include "platform/window/Window.h"
 #include "platform/overlay/DevOverlay.h"
 #include "tests/platform/gl/ReferenceRun.h"
 
@@ -129,6 +132,43 @@ TEST_F(OverlayTest, ConsoleRunsCommandsAndScreenshotsThroughTheRenderer) {
     run.loop->overlay()->RunCommand("no-such-command");
     EXPECT_NE(run.loop->overlay()->log().find("no-such-command"), std::string::npos);
     EXPECT_NE(run.loop->overlay()->log().find("error"), std::string::npos) << run.loop->overlay()->log();
+}
+
+}  // namespace
+}  // namespace hwtest
+
+namespace hwtest {
+namespace {
+
+// Losing focus or being minimised stops the game (no frames, no sound) until it is
+// back in front; a window that never hears about focus keeps running.
+TEST_F(OverlayTest, TheGameStandsStillWhileTheWindowIsInTheBackground) {
+    auto pushWindowEvent = [this](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        e.window.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(run.loop->window()->nativeWindow()));
+        SDL_PushEvent(&e);
+    };
+    hw::AudioListener::SetPause(false);
+    run.Frames(2);
+    const int before = hw::Time::frameCount();
+    EXPECT_GT(before, 0);
+
+    for (Uint8 away : {Uint8{SDL_WINDOWEVENT_FOCUS_LOST}, Uint8{SDL_WINDOWEVENT_MINIMIZED}}) {
+        pushWindowEvent(away);
+        run.Frames(1);
+        const int paused = hw::Time::frameCount();
+        run.Frames(3);
+        EXPECT_EQ(hw::Time::frameCount(), paused) << int{away};
+        EXPECT_TRUE(hw::AudioListener::pause());
+
+        pushWindowEvent(away == SDL_WINDOWEVENT_FOCUS_LOST ? Uint8{SDL_WINDOWEVENT_FOCUS_GAINED}
+                                                          : Uint8{SDL_WINDOWEVENT_RESTORED});
+        run.Frames(3);
+        EXPECT_GT(hw::Time::frameCount(), paused);
+        EXPECT_FALSE(hw::AudioListener::pause()) << "the listener's own state comes back";
+    }
 }
 
 }  // namespace
