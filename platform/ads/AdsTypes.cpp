@@ -1,0 +1,13 @@
+#include "platform/ads/AdsTypes.h"
+
+#include "platform/ads/AdPosition.h"
+#include "platform/reflect/TypeRegistry.h"
+
+namespace hw {
+
+void RegisterAdsTypes() {
+    RegisterEnum<AdPosition>("AdPosition", {"Top", "Bottom", "TopLeft", "TopRight", "BottomLeft",
+                                            "BottomRight", "Center"});
+}
+
+}  // namespace hw
