@@ -2,6 +2,244 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
+#include <utility>
+
+#include "platform/ads/AdRequest.h"
+#include "platform/ads/AdSize.h"
+#include "platform/ads/AdsService.h"
+#include "platform/ads/BannerView.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/log/Debug.h"
+#include "platform/settings/GameSettings.h"
+
+namespace {
+
+const char* const kNotReady = "Interstitial is not ready yet.";
+
+hw::AdRequest KeywordRequest() {
+    hw::AdRequest request;
+    request.AddKeyword(hw::SettingsFile::Current().ads.keyword);
+    return request;
+}
+
+void TakeFromSettings(std::string& field, const std::string& configured) {
+    if (field.empty()) field = configured;
+}
+
+void ShowOrComplain(const std::shared_ptr<BannerView>& banner) {
+    if (banner)
+        banner->Show();
+    else
+        hw::Debug::LogError(kNotReady);
+}
+
+void HideIfPresent(const std::shared_ptr<BannerView>& banner) {
+    if (banner) banner->Hide();
+}
+
+}  // namespace
+
+void AdsControl::Awake() {
+    _instance = this;
+    // Ids the scene leaves empty come from the settings file: none is built into the code.
+    const hw::AdSettings& ads = hw::SettingsFile::Current().ads;
+    TakeFromSettings(AdAppID_Android, ads.appId);
+    TakeFromSettings(AdID_Interstital_Android, ads.interstitial);
+    TakeFromSettings(AdID_Banner_Android, ads.banner);
+    TakeFromSettings(AdID_Banner_Android_TopLeft, ads.bannerTopLeft);
+    TakeFromSettings(AdID_Banner_Android_TopRight, ads.bannerTopRight);
+    TakeFromSettings(AdID_Banner_Android_Big, ads.bannerBig);
+    TakeFromSettings(AdID_RewardVideo_Android, ads.rewardVideo);
+    InitAdsApp();
+}
+
+void AdsControl::Start() {
+    RequestRewardBasedVideoAd();
+    RequestInterstitial();
+    RequestAdsBanner();
+    RequestAdsBannerBottom();
+    RequestAdsBannerTopRight();
+    RequestAdsBigBanner();
+    RequestAdsBigBannerTopLeft();
+    // The top-left banner is not requested at start, so its slot may well be empty.
+    HideIfPresent(adsBanner);
+    HideIfPresent(adsBannerTopLeft);
+    HideIfPresent(adsBannerTopRight);
+    closeBannerBottom();
+    HideIfPresent(adsBigBanner);
+    HideIfPresent(adsBigBannerTopLeft);
+}
+
+void AdsControl::OnDestroy() {
+    for (auto* banner : {&adsBanner, &adsBannerTopLeft, &adsBannerBottom, &adsBannerTopRight,
+                         &adsBigBanner, &adsBigBannerTopLeft})
+        if (*banner) (*banner)->Destroy();
+    for (auto* ad : {&interstitial, &interstitial2, &interstitial3})
+        if (*ad) (*ad)->Destroy();
+}
+
+void AdsControl::InitAdsApp() {
+    adAppid = AdAppID_Android;
+    if (isTestAds) return;
+    auto service = hw::AdsService::Current();
+    if (!service) {
+        hw::Debug::LogError("AdsControl: no ads service is running; ads stay off");
+        return;
+    }
+    hw::Ref<AdsControl> self(this);
+    service->Initialize([self] {
+        if (AdsControl* ads = self.Get()) ads->HandleInitCompleteAction();
+    });
+}
+
+void AdsControl::HandleInitCompleteAction() { hw::Debug::Log("Initialization complete."); }
+
+void AdsControl::RequestBanner(std::shared_ptr<BannerView>& slot, const std::string& unit,
+                               bool adaptive, hw::AdPosition position, bool logLoading) {
+    hw::AdSize size = adaptive
+                          ? hw::AdSize::CurrentOrientationAnchoredAdaptive(hw::AdSize::kStandardWidth)
+                          : hw::AdSize::Banner();
+    RequestSized(slot, unit, size, position, logLoading);
+}
+
+void AdsControl::RequestSized(std::shared_ptr<BannerView>& slot, const std::string& unit,
+                              hw::AdSize size, hw::AdPosition position, bool logLoading) {
+    if (slot) slot->Destroy();
+    slot = std::make_shared<BannerView>(unit, size, position);
+    hw::AdRequest request = KeywordRequest();
+    if (logLoading) hw::Debug::Log("Loading banner ad.");
+    slot->LoadAd(request);
+}
+
+void AdsControl::RequestAdsBanner() {
+    adBannerId = AdID_Banner_Android;
+    std::string unit = isTestAds ? hw::SettingsFile::Current().ads.testModeBanner : adBannerId;
+    if (!isTestAds) hw::Debug::Log(adBannerId + " This is Remote Config Setted ID for BANNER");
+    RequestBanner(adsBanner, unit, true, hw::AdPosition::Bottom, false);
+}
+
+void AdsControl::RequestAdsBannerBottom() {
+    adBannerId = AdID_Banner_Android;
+    RequestBanner(adsBannerBottom, isTestAds ? hw::AdTestUnits::kBanner : adBannerId, true,
+                  hw::AdPosition::Bottom, true);
+}
+
+void AdsControl::RequestAdsBannerTopRight() {
+    adBannerRightId = AdID_Banner_Android_TopRight;
+    RequestBanner(adsBannerTopRight, isTestAds ? hw::AdTestUnits::kBanner : adBannerRightId, false,
+                  hw::AdPosition::TopRight, false);
+}
+
+void AdsControl::RequestAdsBannerTopLeft() {
+    adBannerLeftId = AdID_Banner_Android_TopLeft;
+    RequestBanner(adsBannerTopLeft, isTestAds ? hw::AdTestUnits::kBanner : adBannerLeftId, false,
+                  hw::AdPosition::TopLeft, true);
+}
+
+void AdsControl::RequestAdsBigBanner() {
+    adBannerId = AdID_Banner_Android_Big;
+    RequestSized(adsBigBanner, isTestAds ? hw::AdTestUnits::kBanner : adBannerId,
+                 hw::AdSize::MediumRectangle(), hw::AdPosition::BottomLeft, true);
+}
+
+void AdsControl::RequestAdsBigBannerTopLeft() {
+    adBannerId = AdID_Banner_Android_Big;
+    RequestSized(adsBigBannerTopLeft, isTestAds ? hw::AdTestUnits::kBanner : adBannerId,
+                 hw::AdSize::MediumRectangle(), hw::AdPosition::TopLeft, true);
+}
+
+void AdsControl::RequestRewardBasedVideoAd() {
+    adRewardVideoId = AdID_RewardVideo_Android;
+    hw::AdRequest request = KeywordRequest();  // built, as the rewarded slot is, but never loaded
+    (void)request;
+}
+
+void AdsControl::ShowRewardVideo() { RequestRewardBasedVideoAd(); }
+
+void AdsControl::RequestInterstitial() {
+    adInterId = AdID_Interstital_Android;
+    if (interstitial) {
+        interstitial->Destroy();
+        interstitial.reset();
+    }
+    hw::Debug::Log("Loading the interstitial ad.");
+    hw::AdRequest request;
+    std::string unit = hw::AdTestUnits::kInterstitial;
+    if (!isTestAds) {
+        hw::Debug::Log(adInterId + " This is Remote Config Setted ID for Interstitial");
+        request = KeywordRequest();
+        unit = adInterId;
+    }
+    hw::Ref<AdsControl> self(this);
+    InterstitialAd::Load(unit, request,
+                         [self](std::shared_ptr<InterstitialAd> ad, std::optional<hw::AdError> error) {
+                             if (!ad) {
+                                 hw::Debug::LogError(
+                                     "interstitial ad failed to load an ad with error : " +
+                                     (error ? error->ToString() : std::string("unknown")));
+                                 return;
+                             }
+                             hw::Debug::Log("Interstitial ad loaded with response : " +
+                                            ad->GetResponseInfo());
+                             if (AdsControl* ads = self.Get())
+                                 ads->KeepInterstitial(std::move(ad));
+                             else
+                                 ad->Destroy();  // its scene is gone
+                         });
+}
+
+void AdsControl::KeepInterstitial(std::shared_ptr<InterstitialAd> ad) {
+    // Two loads in flight: the later answer wins and the earlier ad is let go.
+    if (interstitial && interstitial != ad) interstitial->Destroy();
+    interstitial = std::move(ad);
+    hw::Ref<AdsControl> self(this);
+    interstitial->OnAdFullScreenContentClosed = [self] {
+        hw::Debug::Log("Interstitial Ad full screen content closed.");
+        if (AdsControl* ads = self.Get()) ads->RequestInterstitial();
+    };
+    interstitial->OnAdFullScreenContentFailed = [self](const hw::AdError& error) {
+        hw::Debug::LogError("Interstitial ad failed to open full screen content with error : " +
+                            error.ToString());
+        if (AdsControl* ads = self.Get()) ads->RequestInterstitial();
+    };
+}
+
+void AdsControl::ShowInterstial() {
+    if (interstitial && interstitial->CanShowAd()) interstitial->Show();
+}
+
+void AdsControl::InterStitail1_Show() { ShowInterstial(); }
+
+void AdsControl::InterStitail2_Show() {
+    if (interstitial2 && interstitial2->CanShowAd()) interstitial2->Show();
+}
+
+void AdsControl::panalAd() {
+    if (interstitial3 && interstitial3->CanShowAd()) interstitial3->Show();
+}
+
+bool AdsControl::CheckInterStitialAdAvailable() { return interstitial && interstitial->CanShowAd(); }
+
+void AdsControl::ShowBanner() { ShowOrComplain(adsBanner); }
+void AdsControl::ShowBannerBottom() { ShowOrComplain(adsBannerBottom); }
+void AdsControl::ShowBannerTopLeft() { ShowOrComplain(adsBannerTopLeft); }
+void AdsControl::ShowBannerTopRight() { ShowOrComplain(adsBannerTopRight); }
+void AdsControl::ShowBigBanner() { ShowOrComplain(adsBigBanner); }
+void AdsControl::ShowBigBannerTopLeft() { ShowOrComplain(adsBigBannerTopLeft); }
+
+void AdsControl::closeBanner() { HideIfPresent(adsBanner); }
+void AdsControl::closeBannerTopLeft() { HideIfPresent(adsBannerTopLeft); }
+void AdsControl::closeBannerTopRight() { HideIfPresent(adsBannerTopRight); }
+void AdsControl::closeBannerBottom() { HideIfPresent(adsBannerBottom); }
+void AdsControl::closeBannerBig() { HideIfPresent(adsBigBanner); }
+void AdsControl::closeBannerBigTopLeft() { HideIfPresent(adsBigBannerTopLeft); }
+
+void AdsControl::destroyBanner() {
+    // The handles stay: later shows and hides of a destroyed banner do nothing.
+    if (adsBanner) adsBanner->Destroy();
+    if (adsBigBanner) adsBigBanner->Destroy();
+}
+
 void AdsControl::Bind(hw::TypeBuilder<AdsControl>& b) {
     // interstitial (std::shared_ptr<InterstitialAd>) is run-time state with no scene form.
     // interstitial2 (std::shared_ptr<InterstitialAd>) is run-time state with no scene form.

@@ -5,16 +5,20 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads/AdPosition.h"
+#include "platform/ads/AdSize.h"
 #include "platform/core/Component.h"
 
 namespace hw {
 template <class T>
 class TypeBuilder;
-}  // namespace hw
-
-// The ads service's placements. Opaque here: what reaches the service lives beside it.
 class InterstitialAd;
 class BannerView;
+}  // namespace hw
+
+// The ads service's placements (platform/ads).
+using InterstitialAd = hw::InterstitialAd;
+using BannerView = hw::BannerView;
 
 class AdsControl : public hw::Component {
 public:
@@ -75,9 +79,18 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Takes the placements down: they would stay on screen after their scene.
+    void OnDestroy() override;
 
     static void Bind(hw::TypeBuilder<AdsControl>& b);
 
 private:
     void HandleInitCompleteAction();
+    // Creates and loads one banner; the old one in `slot` is destroyed, or it would
+    // stay on screen with nothing left to hide it.
+    void RequestBanner(std::shared_ptr<BannerView>& slot, const std::string& unit, bool adaptive,
+                       hw::AdPosition position, bool logLoading);
+    void RequestSized(std::shared_ptr<BannerView>& slot, const std::string& unit, hw::AdSize size,
+                      hw::AdPosition position, bool logLoading);
+    void KeepInterstitial(std::shared_ptr<InterstitialAd> ad);
 };

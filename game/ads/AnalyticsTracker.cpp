@@ -2,6 +2,143 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/AnalyticsNames.h"
+#include "platform/device/SystemInfo.h"
+#include "platform/log/Debug.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+using hw::AnalyticsNames;
+
+void Event(const std::string& name, std::vector<hw::AnalyticsParameter> parameters = {}) {
+    hw::Analytics::LogEvent(name, parameters);
+}
+
+}  // namespace
+
+void AnalyticsTracker::Awake() {
+    AnalyticsTracker* first = THIS.Get();
+    if (first && first != this) {
+        duplicate_ = true;
+        hw::Destroy(gameObject());
+        return;
+    }
+    THIS = this;
+    // The per-install random id of the data folder, never one read from the hardware.
+    deviceID = hw::SystemInfo::deviceUniqueIdentifier();
+    hw::DontDestroyOnLoad(gameObject());
+}
+
+void AnalyticsTracker::Start() {
+    // A copy being removed still gets its first frame before the end of this one.
+    if (duplicate_) return;
+    hw::Debug::Log(std::string("==================== init ") + hw::Analytics::kName);
+    auto status = checkedStatus_;
+    check_ = hw::DependencyCheck::Start([this, status](hw::AnalyticsStatus result) {
+        // On the check's worker thread: the field itself is written on the main thread
+        // (Update), so nothing else reads it while it changes.
+        status->store(static_cast<int>(result));
+        if (result == hw::AnalyticsStatus::Available) {
+            InitializeAnalytics();
+        } else {
+            hw::Debug::LogError(std::string("Could not resolve all ") + hw::Analytics::kName +
+                                " dependencies: " + hw::ToString(result));
+        }
+    });
+}
+
+void AnalyticsTracker::Update() {
+    int status = checkedStatus_->load();
+    if (status >= 0) dependencyStatus = static_cast<DependencyStatus>(status);
+}
+
+void AnalyticsTracker::OnDestroy() {
+    // The continuation uses this component: it must be over before the component goes.
+    check_.reset();
+}
+
+void AnalyticsTracker::WaitForDependencyCheck() {
+    if (check_) check_->Wait();
+    Update();
+}
+
+void AnalyticsTracker::InitializeAnalytics() {
+    hw::Debug::Log("Enable data collection");
+    hw::Analytics::SetAnalyticsCollectionEnabled(true);
+    hw::Debug::Log("Set user property");
+    hw::Analytics::SetUserProperty(AnalyticsNames::kUserPropertySignUpMethod, "Facebook");
+    hw::Analytics::SetUserId(deviceID);
+}
+
+void AnalyticsTracker::AnalyticLogin() {
+    hw::Debug::Log("Logging a login event");
+    Event(AnalyticsNames::kEventLogin);
+}
+
+void AnalyticsTracker::AnalyticsByName(std::string name) {
+    hw::Debug::Log("Logging a scene name , item name , any string name");
+    Event(name);
+}
+
+void AnalyticsTracker::AnalyticLevelup(int level) {
+    hw::Debug::Log(std::to_string(level));
+    Event(AnalyticsNames::kEventLevelUp,
+          {{AnalyticsNames::kParameterLevel, level}, {AnalyticsNames::kParameterCharacter, deviceID}});
+}
+
+void AnalyticsTracker::AnalyticClickBuyIAP(std::string id) {
+    Event("click_to_iap", {{AnalyticsNames::kParameterItemId, id}});
+}
+
+void AnalyticsTracker::AnalyticCancelBuyIAP(std::string /*id*/) {}
+
+void AnalyticsTracker::AnalyticBuyItem(std::string id, int price) {
+    Event("buy_item_by_coins",
+          {{AnalyticsNames::kParameterItemName, id}, {AnalyticsNames::kParameterPrice, price}});
+}
+
+void AnalyticsTracker::AnalyticWatchVidReward(std::string id) {
+    Event("watch_video_reward", {{AnalyticsNames::kParameterItemName, id}});
+}
+
+void AnalyticsTracker::AnalyticWatchVidContinueGame(std::string level) {
+    Event("watch_vid_continue_game", {{"level_id", level}});
+}
+
+void AnalyticsTracker::AnalyticBuyContinueGame(std::string level) {
+    Event("buy_continue_game", {{"level_id", level}});
+}
+
+void AnalyticsTracker::AnalyticLevelPassed(std::string level) {
+    Event("level_passed", {{"level_id", level}});
+}
+
+void AnalyticsTracker::AnalyticLevelFailed(std::string level) {
+    Event("level_failed", {{"level_id", level}});
+}
+
+void AnalyticsTracker::AnalyticCompletedMission(std::string id) {
+    Event("completed_mission", {{"mission_id", id}});
+}
+
+void AnalyticsTracker::AnalyticCompletedAchievements(std::string id) {
+    Event("completed_achievements", {{"achie_id", id}});
+}
+
+void AnalyticsTracker::AnalyticRewardDaily(std::string id) { Event("reward_daily", {{"day", id}}); }
+
+void AnalyticsTracker::AnalyticOpenTreasure(std::string id) {
+    Event("open_treasure", {{"treasue_", id}});
+}
+
+void AnalyticsTracker::AnalyticCompletedTutorial() { Event("completed_tutorial"); }
+
+void AnalyticsTracker::AnalyticRateUsFromGameLose() { Event("rate_us_from_game_lose"); }
+
+void AnalyticsTracker::AnalyticsManual(std::string s) { Event(s); }
+
 void AnalyticsTracker::Bind(hw::TypeBuilder<AnalyticsTracker>& b) {
     b.Field("dependencyStatus", &AnalyticsTracker::dependencyStatus);
     b.Field("deviceID", &AnalyticsTracker::deviceID);

@@ -2,7 +2,11 @@
 // AnalyticsTracker: starts the analytics service once for the whole run (later copies remove
 // themselves) and records one event per operation.
 
+#include <atomic>
+#include <memory>
 #include <string>
+
+#include "platform/analytics/DependencyCheck.h"
 
 #include "platform/core/Component.h"
 
@@ -41,9 +45,21 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Copies the check's result into dependencyStatus, on the main thread.
+    void Update() override;
+    // Waits for the dependency check, whose continuation uses this component.
+    void OnDestroy() override;
+
+    // Blocks until the dependency check has finished (tests, and a clean quit).
+    void WaitForDependencyCheck();
 
     static void Bind(hw::TypeBuilder<AnalyticsTracker>& b);
 
 private:
     void InitializeAnalytics();
+
+    bool duplicate_ = false;
+    // -1 until the check answers; shared with the worker thread.
+    std::shared_ptr<std::atomic<int>> checkedStatus_ = std::make_shared<std::atomic<int>>(-1);
+    std::unique_ptr<hw::DependencyCheck> check_;
 };

@@ -4,6 +4,43 @@
 
 #include "game/ads/AdsControl.h"
 
+#include "platform/ads/BannerView.h"
+#include "platform/log/Debug.h"
+
+namespace {
+
+void Hide(bool flag, const std::shared_ptr<BannerView>& banner) {
+    if (flag && banner) banner->Hide();
+}
+
+}  // namespace
+
+void show_ads::OnEnable() {
+    AdsControl* ads = AdsControl::_instance.Get();
+    if (!ads) {
+        hw::Debug::LogWarning("show_ads: no AdsControl in the scene; nothing to show");
+        return;
+    }
+    Hide(isHideBanner, ads->adsBanner);
+    Hide(isHideLeft, ads->adsBannerTopLeft);
+    Hide(isHideRight, ads->adsBannerTopRight);
+    Hide(isHideBig, ads->adsBigBanner);
+    Hide(isHideBigTopLeft, ads->adsBigBannerTopLeft);
+    if (isHideBottom) ads->closeBannerBottom();
+
+    if (show_banner) {
+        if (big_bannerBottomLeft) ads->ShowBigBanner();
+        if (banner_TopLeft) ads->ShowBannerTopLeft();
+        if (banner_TopRight) ads->ShowBannerTopRight();
+        if (normalBanner) ads->ShowBanner();
+        if (banner_Bottom) ads->ShowBannerBottom();
+        if (big_bannerTopLeft) ads->ShowBigBannerTopLeft();
+    }
+
+    if (interstitial1) ads->InterStitail1_Show();
+    if (interstitial2) ads->InterStitail2_Show();
+}
+
 void show_ads::Bind(hw::TypeBuilder<show_ads>& b) {
     b.Field("show_banner", &show_ads::show_banner);
     b.Field("big_bannerBottomLeft", &show_ads::big_bannerBottomLeft);
