@@ -1,5 +1,7 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/ads/AdsSystem.h"
+#include "platform/ads/AdsTypes.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioSystem.h"
@@ -33,6 +35,7 @@ void RegisterPlatformTypes() {
     RegisterAnimationTypes();
     RegisterUITypes();
     RegisterTweenTypes();
+    RegisterAdsTypes();
 }
 
 SceneSystem& AddEngineSystems(World& world) {
@@ -41,6 +44,8 @@ SceneSystem& AddEngineSystems(World& world) {
     world.AddSystem<InputSystem>();
     world.AddSystem<PhysicsWorld>(world);
     SceneSystem& scenes = world.AddSystem<SceneSystem>(world);
+    // Before the UI: its close button is hit first and it draws over the GUI pass.
+    world.AddSystem<AdsSystem>(world);
     world.AddSystem<UISystem>(world);
     world.AddSystem<TweenSystem>();
     world.AddSystem<AnimationSystem>();

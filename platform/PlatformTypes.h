@@ -10,7 +10,7 @@ class SceneSystem;
 // Registers every engine type, enumeration and asset loader. Safe to call twice.
 void RegisterPlatformTypes();
 
-// Adds input, physics, scenes, UI, tweens, animation, navigation, particles and
+// Adds input, physics, scenes, ads, UI, tweens, animation, navigation, particles and
 // audio to the world. Drawing and sound output are the window's to add.
 SceneSystem& AddEngineSystems(World& world);
 
