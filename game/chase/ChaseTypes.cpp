@@ -4,6 +4,7 @@
 
 #include "game/chase/BreakableObjectsManager.h"
 #include "game/chase/BrokenItem.h"
+#include "game/chase/CatSwatInput.h"
 #include "game/chase/GameMechanics.h"
 #include "game/chase/GrannyAI.h"
 #include "game/chase/GrannyState.h"
@@ -28,6 +29,7 @@ void RegisterChaseTypes() {
     hw::TypeRegistry::Get<SoundManager>();
     hw::TypeRegistry::Get<Puganay>();
     hw::TypeRegistry::Get<moveObstacle>();
+    hw::TypeRegistry::Get<CatSwatInput>();
 }
 
 }  // namespace game
