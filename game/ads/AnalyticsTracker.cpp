@@ -2,6 +2,11 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
+#include <atomic>
+#include <mutex>
+#include <utility>
+#include <vector>
+
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsNames.h"
 #include "platform/device/SystemInfo.h"
@@ -31,43 +36,69 @@ void AnalyticsTracker::Awake() {
     hw::DontDestroyOnLoad(gameObject());
 }
 
+struct AnalyticsTracker::CheckState {
+    std::atomic<int> status{-1};  // -1 until the check answers
+    std::mutex mutex;
+    std::vector<std::pair<bool, std::string>> lines;  // (is an error, text)
+};
+
 void AnalyticsTracker::Start() {
     // A copy being removed still gets its first frame before the end of this one.
     if (duplicate_) return;
     hw::Debug::Log(std::string("==================== init ") + hw::Analytics::kName);
-    auto status = checkedStatus_;
-    check_ = hw::DependencyCheck::Start([this, status](hw::AnalyticsStatus result) {
-        // On the check's worker thread: the field itself is written on the main thread
-        // (Update), so nothing else reads it while it changes.
-        status->store(static_cast<int>(result));
+    checkState_ = std::make_shared<CheckState>();
+    check_ = hw::DependencyCheck::Start([this](hw::AnalyticsStatus result) {
+        // On the check's worker thread. The field and the log are the main thread's:
+        // the status and the lines wait in checkState_ until Update.
+        checkState_->status.store(static_cast<int>(result));
         if (result == hw::AnalyticsStatus::Available) {
             InitializeAnalytics();
         } else {
-            hw::Debug::LogError(std::string("Could not resolve all ") + hw::Analytics::kName +
-                                " dependencies: " + hw::ToString(result));
+            Say(true, std::string("Could not resolve all ") + hw::Analytics::kName +
+                          " dependencies: " + hw::ToString(result));
         }
     });
 }
 
-void AnalyticsTracker::Update() {
-    int status = checkedStatus_->load();
+void AnalyticsTracker::Say(bool error, std::string text) {
+    std::lock_guard lock(checkState_->mutex);
+    checkState_->lines.emplace_back(error, std::move(text));
+}
+
+void AnalyticsTracker::DrainCheckState() {
+    if (!checkState_) return;
+    std::vector<std::pair<bool, std::string>> lines;
+    {
+        std::lock_guard lock(checkState_->mutex);
+        lines.swap(checkState_->lines);
+    }
+    for (const auto& [error, text] : lines) {
+        if (error)
+            hw::Debug::LogError(text);
+        else
+            hw::Debug::Log(text);
+    }
+    int status = checkState_->status.load();
     if (status >= 0) dependencyStatus = static_cast<DependencyStatus>(status);
 }
+
+void AnalyticsTracker::Update() { DrainCheckState(); }
 
 void AnalyticsTracker::OnDestroy() {
     // The continuation uses this component: it must be over before the component goes.
     check_.reset();
+    DrainCheckState();
 }
 
 void AnalyticsTracker::WaitForDependencyCheck() {
     if (check_) check_->Wait();
-    Update();
+    DrainCheckState();
 }
 
 void AnalyticsTracker::InitializeAnalytics() {
-    hw::Debug::Log("Enable data collection");
+    Say(false, "Enable data collection");
     hw::Analytics::SetAnalyticsCollectionEnabled(true);
-    hw::Debug::Log("Set user property");
+    Say(false, "Set user property");
     hw::Analytics::SetUserProperty(AnalyticsNames::kUserPropertySignUpMethod, "Facebook");
     hw::Analytics::SetUserId(deviceID);
 }

@@ -2,7 +2,6 @@
 // AnalyticsTracker: starts the analytics service once for the whole run (later copies remove
 // themselves) and records one event per operation.
 
-#include <atomic>
 #include <memory>
 #include <string>
 
@@ -58,8 +57,13 @@ public:
 private:
     void InitializeAnalytics();
 
+    // What the check's worker thread hands to the main thread: the status, and the
+    // log lines it says (the log is written from the main thread only).
+    struct CheckState;
+    void Say(bool error, std::string text);
+    void DrainCheckState();
+
     bool duplicate_ = false;
-    // -1 until the check answers; shared with the worker thread.
-    std::shared_ptr<std::atomic<int>> checkedStatus_ = std::make_shared<std::atomic<int>>(-1);
+    std::shared_ptr<CheckState> checkState_;
     std::unique_ptr<hw::DependencyCheck> check_;
 };
