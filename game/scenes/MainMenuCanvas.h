@@ -1,11 +1,16 @@
 #pragma once
 // MainMenuCanvas: main, settings and loading panels; loads the gameplay scene in the
 // background behind a timed progress bar and switches to it on start.
+//
+// The bar is timed by its own loop (101 steps of 0.01, from 0% to 100%), not by the
+// load: the start button may show before the scene is ready, and a press then switches
+// as soon as the load finishes.
 
 #include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/routine/Routine.h"
 
 namespace hw {
 class AsyncOperation;
@@ -39,6 +44,10 @@ public:
     void Update() override;
 
     static void Bind(hw::TypeBuilder<MainMenuCanvas>& b);
+
+private:
+    hw::Routine Loading();
+    bool loading = false;
 };
 
 }  // namespace Hestrel

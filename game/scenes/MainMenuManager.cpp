@@ -1,9 +1,46 @@
 #include "game/scenes/MainMenuManager.h"
 
+#include <cctype>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/AudioListener.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/Application.h"
+#include "platform/input/Cursor.h"
+#include "platform/log/Debug.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/settings/GameSettings.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/Time.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+
+#include "game/core/SaturatingMath.h"
+#include "game/core/SaveKeys.h"
+
+namespace {
+
+constexpr int kFirstRunCash = 250;
+constexpr int kFreeCoins = 300;
+constexpr int kMenuFrameRate = 60;
+constexpr float kLoadingScreenSeconds = 5;
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// The opener checks the address itself; this only tells an address from a link name.
+bool IsWebAddress(std::string_view url) {
+    return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+}
+
+}  // namespace
 
 void MainMenuManager::Bind(hw::TypeBuilder<MainMenuManager>& b) {
     b.Field("CashText", &MainMenuManager::CashText).Required();
@@ -12,4 +49,64 @@ void MainMenuManager::Bind(hw::TypeBuilder<MainMenuManager>& b) {
     b.Method("startGame", &MainMenuManager::startGame);
     b.Method("GetCoins", &MainMenuManager::GetCoins);
     b.Method("OpenLink", &MainMenuManager::OpenLink);
+}
+
+void MainMenuManager::Awake() {
+    Instance = this;
+}
+
+void MainMenuManager::Start() {
+    // Gameplay may have left the pointer locked, the sound paused or time stopped.
+    hw::Cursor::SetLockState(hw::CursorLockMode::None);
+    hw::Cursor::SetVisible(true);
+    hw::AudioListener::SetPause(false);
+    hw::Time::SetTimeScale(1);
+    hw::Application::SetTargetFrameRate(kMenuFrameRate);
+
+    if (hw::PlayerPrefs::GetInt(game::SaveKeys::First, 0) == 0) {
+        hw::PlayerPrefs::SetInt(game::SaveKeys::Cash, kFirstRunCash);
+        hw::PlayerPrefs::SetInt(game::SaveKeys::First, 1);
+    }
+    if (auto* field = name1.Get()) field->SetText(hw::PlayerPrefs::GetString(game::SaveKeys::Player, ""));
+}
+
+void MainMenuManager::LateUpdate() {
+    if (auto* label = CashText.Get())
+        label->text = "$" + std::to_string(hw::PlayerPrefs::GetInt(game::SaveKeys::Cash, 0));
+    if (auto* field = name1.Get()) hw::PlayerPrefs::SetString(game::SaveKeys::Player, field->text());
+}
+
+void MainMenuManager::startGame() {
+    if (auto* panel = LoadingScreenPanel.Get()) panel->SetActive(true);
+    StartRoutine(LoadGameplay());
+}
+
+hw::Routine MainMenuManager::LoadGameplay() {
+    co_await hw::WaitForSeconds{kLoadingScreenSeconds};
+    hw::SceneManager::LoadScene("Gameplay");
+}
+
+void MainMenuManager::GetCoins() {
+    int cash = hw::PlayerPrefs::GetInt(game::SaveKeys::Cash, 0);
+    hw::PlayerPrefs::SetInt(game::SaveKeys::Cash, game::SaturatingAdd(cash, kFreeCoins));
+}
+
+void MainMenuManager::OpenLink(std::string url) {
+    const auto& links = hw::SettingsFile::Current().links.menu;
+    if (auto named = links.find(url); named != links.end()) {
+        if (named->second.empty()) {
+            hw::Debug::Log("MainMenuManager: the menu link '" + url +
+                           "' has no address in the settings file; nothing opened");
+            return;
+        }
+        hw::Application::OpenURL(named->second);
+        return;
+    }
+    if (IsWebAddress(url)) {
+        hw::Application::OpenURL(url);
+        return;
+    }
+    hw::Debug::LogWarning("MainMenuManager: '" + url +
+                          "' is neither a menu link of the settings file nor an http(s) address; "
+                          "nothing opened");
 }

@@ -1,10 +1,15 @@
 #pragma once
 // MainMenuManager: the main menu's cash label and name field, the first-run cash, free
 // coins, links, and loading "Gameplay" after its loading screen.
+//
+// OpenLink takes either the name of a menu link of the settings file ("rate_us"), which
+// opens the address configured there, or a literal http(s) address. Anything else, or a
+// name whose address is empty, is logged and opens nothing.
 
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/routine/Routine.h"
 
 namespace hw {
 class InputField;
@@ -30,4 +35,7 @@ public:
     void LateUpdate() override;
 
     static void Bind(hw::TypeBuilder<MainMenuManager>& b);
+
+private:
+    hw::Routine LoadGameplay();
 };

@@ -1,7 +1,37 @@
 #include "game/scenes/SceneLoader.h"
 
+#include <string>
+
 #include "platform/core/SceneObject.h"
+#include "platform/device/Application.h"
+#include "platform/device/SystemInfo.h"
+#include "platform/input/Keyboard.h"
+#include "platform/log/Debug.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/settings/GameSettings.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/Time.h"
+
+#include "game/core/SaveKeys.h"
+
+namespace {
+
+constexpr int kLowMemoryMb = 2048;
+constexpr int kLowQuality = 0;
+constexpr int kHighQuality = 2;
+constexpr int kNextScene = 1;
+
+// The settings file may pin a level; -1 (its default) leaves the choice to the memory.
+int ChosenQualityLevel() {
+    int pinned = hw::SettingsFile::Current().display.quality;
+    if (pinned >= 0 && pinned < static_cast<int>(hw::QualitySettings::levels().size()))
+        return pinned;
+    return hw::SystemInfo::systemMemorySize() <= kLowMemoryMb ? kLowQuality : kHighQuality;
+}
+
+}  // namespace
 
 void SceneLoader::Bind(hw::TypeBuilder<SceneLoader>& b) {
     b.Field("LoadingPanel", &SceneLoader::LoadingPanel).Required();
@@ -9,4 +39,50 @@ void SceneLoader::Bind(hw::TypeBuilder<SceneLoader>& b) {
     b.Method("PrivacyPolicyAccept", &SceneLoader::PrivacyPolicyAccept);
     b.Method("PrivacyPolicy", &SceneLoader::PrivacyPolicy);
     b.Method("DelayScene", &SceneLoader::DelayScene);
+}
+
+void SceneLoader::Start() {
+    hw::PlayerPrefs::SetInt(game::SaveKeys::PrivacyPolicy, 1);
+    hw::QualitySettings::SetQualityLevel(ChosenQualityLevel());
+    StartRoutine(Loading());
+}
+
+void SceneLoader::Update() {
+    // A time scale left at 0 would hold the loading screen for ever.
+    if (hw::Keyboard::GetKeyDown(hw::KeyCode::P)) hw::Time::SetTimeScale(1);
+}
+
+hw::Routine SceneLoader::Loading() {
+    if (auto* panel = LoadingPanel.Get()) panel->SetActive(true);
+    co_await hw::WaitForSeconds{6};
+    co_await hw::WaitForSeconds{2};
+    LeaveLoadingScreen();
+}
+
+void SceneLoader::LeaveLoadingScreen() {
+    if (hw::PlayerPrefs::GetInt(game::SaveKeys::PrivacyPolicy, 0) == 1) {
+        hw::SceneManager::LoadScene(kNextScene);
+        return;
+    }
+    if (auto* panel = PrivacyPolicyPanel.Get()) panel->SetActive(true);
+}
+
+void SceneLoader::PrivacyPolicyAccept() {
+    hw::PlayerPrefs::SetInt(game::SaveKeys::PrivacyPolicy, 1);
+    if (auto* panel = LoadingPanel.Get()) panel->SetActive(true);
+    if (auto* panel = PrivacyPolicyPanel.Get()) panel->SetActive(false);
+    Invoke("DelayScene", 1);
+}
+
+void SceneLoader::PrivacyPolicy() {
+    const std::string& link = hw::SettingsFile::Current().links.privacyPolicy;
+    if (link.empty()) {
+        hw::Debug::Log("SceneLoader: no privacy-policy link is set in the settings file; nothing opened");
+        return;
+    }
+    hw::Application::OpenURL(link);
+}
+
+void SceneLoader::DelayScene() {
+    hw::SceneManager::LoadScene(kNextScene);
 }

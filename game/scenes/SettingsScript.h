@@ -1,6 +1,8 @@
 #pragma once
 // SettingsScript: the settings panel's difficulty, look sensitivity and sound controls,
-// each saved as it changes.
+// each saved as it changes. On its first frame it fills the controls from the saved
+// settings and then listens to them; the saved sound setting is applied to the listener
+// then as well, so the toggle never disagrees with what is heard.
 
 #include <string>
 #include <vector>
