@@ -45,6 +45,9 @@ public:
     static void Provide(const std::string& assetPath, std::shared_ptr<const T> asset);
 
     static void ClearCache();
+    // Drops every asset read from disk, so the next use reads the file again (hot
+    // reload); assets provided in code stay.
+    static void ForgetLoaded();
 
 private:
     using AnyLoader = std::function<std::shared_ptr<const void>(const std::string&, std::string&)>;

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/assets/Asset.h"
@@ -15,6 +16,7 @@ struct State {
                        std::function<std::shared_ptr<const void>(const std::string&, std::string&)>>
         loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
+    std::set<std::pair<std::type_index, std::string>> provided;
 };
 
 State& S() {
@@ -28,11 +30,13 @@ void AssetDatabase::SetRoot(std::string root) {
     S().root = std::move(root);
     S().fallbacks.clear();
     S().cache.clear();
+    S().provided.clear();
 }
 
 void AssetDatabase::AddFallbackRoot(std::string root) {
     S().fallbacks.push_back(std::move(root));
     S().cache.clear();
+    S().provided.clear();
 }
 
 const std::string& AssetDatabase::Root() {
@@ -95,10 +99,18 @@ std::shared_ptr<const void> AssetDatabase::LoadAny(std::type_index type, const c
 void AssetDatabase::ProvideAny(std::type_index type, const std::string& assetPath,
                                std::shared_ptr<const void> asset) {
     S().cache[std::make_pair(type, assetPath)] = std::move(asset);
+    S().provided.insert(std::make_pair(type, assetPath));
 }
 
 void AssetDatabase::ClearCache() {
     S().cache.clear();
+    S().provided.clear();
+}
+
+void AssetDatabase::ForgetLoaded() {
+    State& s = S();
+    for (auto it = s.cache.begin(); it != s.cache.end();)
+        it = s.provided.count(it->first) ? std::next(it) : s.cache.erase(it);
 }
 
 }  // namespace hw

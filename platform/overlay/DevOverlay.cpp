@@ -19,6 +19,7 @@
 #include "platform/log/Debug.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/World.h"
+#include "platform/scenes/SceneSystem.h"
 
 namespace hw {
 
@@ -257,6 +258,15 @@ bool DevOverlay::ok() const { return impl_->ok; }
 bool DevOverlay::visible() const { return impl_->visible; }
 void DevOverlay::SetVisible(bool v) { impl_->visible = v && impl_->ok; }
 
+bool DevOverlay::ReloadScene() {
+    auto* scenes = impl_->world.GetSystem<SceneSystem>();
+    if (!scenes) {
+        Debug::LogError("No scene system to reload from");
+        return false;
+    }
+    return scenes->HotReload();
+}
+
 bool DevOverlay::HandleEvent(const void* sdlEvent) {
     if (!impl_->ok) return false;
     ImGui::SetCurrentContext(impl_->context);
@@ -266,6 +276,11 @@ bool DevOverlay::HandleEvent(const void* sdlEvent) {
     const ImGuiIO& io = ImGui::GetIO();
     switch (e->type) {
         case SDL_KEYDOWN:
+            if (e->key.keysym.scancode == SDL_SCANCODE_F5) {
+                if (!e->key.repeat) ReloadScene();
+                return true;
+            }
+            [[fallthrough]];
         case SDL_KEYUP:
             // F1 must reach the toggle even while typing.
             if (e->key.keysym.scancode == SDL_SCANCODE_F1) return false;
@@ -305,6 +320,7 @@ void DevOverlay::Draw() {
     ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(320, 460), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Objects")) {
+        if (ImGui::Button("Reload scene (F5)")) ReloadScene();
         for (SceneObject* o : impl_->world.RootObjects()) impl_->Tree(*o);
     }
     ImGui::End();

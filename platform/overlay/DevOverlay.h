@@ -4,7 +4,8 @@
 // the console (commands run through the console's runner, output kept in a
 // scrolling log), and frame times. Drawn over the game's picture with its
 // own GUI library; while it is shown and wants the keyboard or mouse, the
-// game does not get those events.
+// game does not get those events. F5 while it is shown reloads the scene from
+// disk with the player where they stood (SceneSystem::HotReload).
 //
 // Needs the window's GL context current, like the renderer.
 
@@ -28,6 +29,8 @@ public:
     bool visible() const;
     void SetVisible(bool visible);
     void Toggle() { SetVisible(!visible()); }
+    // What F5 does; false when there is no scene system or the scene does not read.
+    bool ReloadScene();
 
     // True when the overlay keeps the event (an SDL_Event) from the game.
     bool HandleEvent(const void* sdlEvent);

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "platform/assets/Asset.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/loader/ScenePlan.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/World.h"
@@ -95,11 +97,59 @@ bool SceneSystem::Load(const Target& target) {
     return true;
 }
 
+void SceneSystem::SceneLoaded() {
+    if (!afterLoad_) return;
+    auto after = std::move(afterLoad_);
+    afterLoad_ = nullptr;
+    after(world_);
+}
+
+bool SceneSystem::HotReload() {
+    if (!active_.IsValid()) {
+        Debug::LogError("No active scene to reload");
+        return false;
+    }
+    struct Pose {
+        bool player = false, camera = false;
+        Vector3 position;
+        Quaternion rotation, cameraRotation;
+    } pose;
+    if (SceneObject* player = world_.FindWithTag("Player")) {
+        pose.player = true;
+        pose.position = player->transform()->position();
+        pose.rotation = player->transform()->rotation();
+    }
+    if (SceneObject* camera = world_.FindWithTag("MainCamera")) {
+        pose.camera = true;
+        pose.cameraRotation = camera->transform()->rotation();
+    }
+    AssetDatabase::ForgetLoaded();
+    LoadReport report;
+    auto plan = ScenePlan::ReadFile(activeTarget_.fullPath, activeTarget_.path, &world_, report);
+    if (!plan) {
+        report.LogAll();
+        Debug::LogError("Scene '" + activeTarget_.name + "' was not reloaded: " +
+                        std::to_string(report.messages().size()) + " fault(s) in " +
+                        activeTarget_.path + "; the current one goes on");
+        return false;
+    }
+    std::string name = activeTarget_.name;
+    Switch(activeTarget_, std::move(plan), nullptr, [pose, name](World& w) {
+        if (SceneObject* player = pose.player ? w.FindWithTag("Player") : nullptr) {
+            player->transform()->SetPositionAndRotation(pose.position, pose.rotation);
+        }
+        if (SceneObject* camera = pose.camera ? w.FindWithTag("MainCamera") : nullptr)
+            camera->transform()->SetRotation(pose.cameraRotation);
+        Debug::Log("Reloaded '" + name + "' from disk");
+    });
+    return true;
+}
+
 void SceneSystem::Switch(const Target& target, std::shared_ptr<const ScenePlan> plan,
-                         std::shared_ptr<AsyncOperation> op) {
+                         std::shared_ptr<AsyncOperation> op, std::function<void(World&)> afterBuild) {
     Target t = target;
     if (!plan->settings().name.empty() && t.buildIndex < 0) t.name = plan->settings().name;
-    world_.RequestSceneSwitch(t.name, [this, t, plan, op](World& w) {
+    world_.RequestSceneSwitch(t.name, [this, t, plan, op, afterBuild](World& w) {
         LoadReport report;
         // Before the objects wake, so their Awake and Start see the scene's light and fog.
         RenderSettings::Apply(plan->settings());
@@ -111,6 +161,8 @@ void SceneSystem::Switch(const Target& target, std::shared_ptr<const ScenePlan> 
         activeTarget_ = t;
         active_ = {t.name, t.path, t.buildIndex, ++loads_};
         settings_ = plan->settings();
+        // The new objects are live only once the switch is whole: see SceneLoaded.
+        afterLoad_ = afterBuild;
         if (op) {
             op->progress_ = 1;
             op->done_ = true;

@@ -11,6 +11,7 @@
 //
 //   world.AddSystem<hw::SceneSystem>(world);
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,12 +47,18 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     // Loads the active scene again from its file.
     bool ReloadActiveScene();
+    // For editing content while playing: reads the active scene, its templates and
+    // data from disk again and puts the player (the object tagged "Player", and the
+    // "MainCamera"'s turn) back where it stood. A scene that no longer reads keeps
+    // the current one running, its faults logged.
+    bool HotReload();
 
     const Scene& activeScene() const { return active_; }
     const SceneSettings& activeSettings() const { return settings_; }
     bool switchPending() const;
 
     void ReadInput() override;
+    void SceneLoaded() override;
 
 private:
     struct Target {
@@ -67,7 +74,7 @@ private:
     bool Load(const Target& target);
     std::shared_ptr<AsyncOperation> LoadAsync(const Target& target);
     void Switch(const Target& target, std::shared_ptr<const ScenePlan> plan,
-                std::shared_ptr<AsyncOperation> op);
+                std::shared_ptr<AsyncOperation> op, std::function<void(World&)> afterBuild = {});
 
     World& world_;
     BuildList buildList_;
@@ -75,6 +82,7 @@ private:
     Target activeTarget_;
     SceneSettings settings_;
     int loads_ = 0;
+    std::function<void(World&)> afterLoad_;
     std::vector<std::unique_ptr<Background>> background_;
 };
 

@@ -150,3 +150,51 @@ TEST_F(SceneSystemTest, BuildListFaultsAreEachReported) {
 
 }  // namespace
 }  // namespace lt
+
+namespace lt {
+namespace {
+
+// Editing content while playing: the scene and its templates are read from disk
+// again, the player stays where they stood, and an edit that does not read keeps
+// the running scene.
+TEST_F(SceneSystemTest, HotReloadReadsEditsAndKeepsThePlayersPose) {
+    Write("templates/lamp.json", R"({"name": "Lamp"})");
+    Write("scenes/home.json", R"({"objects": [
+        {"name": "Hero", "tag": "Player", "transform": {"position": [0, 1, 0]}},
+        {"name": "Eye", "tag": "MainCamera"},
+        {"template": "templates/lamp.json"}]})");
+    ASSERT_TRUE(scenes->LoadScene("scenes/home.json"));
+    Frames(1);
+    ASSERT_TRUE(Has("Lamp"));
+    const hw::Quaternion turned = hw::Quaternion::Euler(0, 90, 0);
+    world.Find("Hero")->transform()->SetPositionAndRotation({3, 1, 4}, turned);
+    world.Find("Eye")->transform()->SetRotation(hw::Quaternion::Euler(20, 0, 0));
+
+    Write("templates/lamp.json", R"({"name": "Floor Lamp"})");
+    Write("scenes/home.json", R"({"objects": [
+        {"name": "Hero", "tag": "Player", "transform": {"position": [0, 1, 0]}},
+        {"name": "Eye", "tag": "MainCamera"},
+        {"template": "templates/lamp.json"}, {"name": "Rug"}]})");
+    ASSERT_TRUE(scenes->HotReload());
+    Frames(1);
+    EXPECT_TRUE(Has("Floor Lamp"));
+    EXPECT_FALSE(Has("Lamp"));
+    EXPECT_TRUE(Has("Rug"));
+    hw::Transform* hero = world.Find("Hero")->transform();
+    EXPECT_LT((hero->position() - hw::Vector3(3, 1, 4)).magnitude(), 1e-5f);
+    EXPECT_GT(std::abs(hw::Quaternion::Dot(hero->rotation(), turned)), 0.9999f);
+    EXPECT_GT(std::abs(hw::Quaternion::Dot(world.Find("Eye")->transform()->rotation(),
+                                           hw::Quaternion::Euler(20, 0, 0))),
+              0.9999f);
+
+    Write("scenes/home.json", R"({"objects": [{"name": "Half", "components": [{"type": "Nope"}]}]})");
+    hw::LogCapture log;
+    EXPECT_FALSE(scenes->HotReload());
+    EXPECT_TRUE(log.Contains("the current one goes on"));
+    Frames(1);
+    EXPECT_TRUE(Has("Rug"));
+    EXPECT_FALSE(Has("Half"));
+}
+
+}  // namespace
+}  // namespace lt
