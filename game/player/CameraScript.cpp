@@ -42,6 +42,7 @@ void CameraScript::Start() {
 }
 
 void CameraScript::LateUpdate() {
+    AdoptOutsideTurn();
     h += hw::Input::GetAxis("Mouse X") * horizontalRotationSpeed * Sensitivity();
     v -= hw::Input::GetAxis("Mouse Y") * verticalRotationSpeed * Sensitivity();
     h = WrapAndClamp(h, -360, 360);
@@ -53,12 +54,27 @@ void CameraScript::LateUpdate() {
     smoothRotation = hw::Quaternion::Slerp(smoothRotation, newRotation, f);
     hw::Vector3 e = smoothRotation.eulerAngles();
     smoothRotation = hw::Quaternion::Euler(e.x, e.y, 0);
-    if (cameraTransform) cameraTransform->SetRotation(smoothRotation);
+    if (hw::Transform* turned = cameraTransform.Get()) {
+        turned->SetRotation(smoothRotation);
+        appliedLocal_ = turned->localRotation();
+        applied_ = true;
+    }
 
     if (fCamShakeImpulse > 0) shakeCamera();
 }
 
 void CameraScript::ReAssign() { viewTarget = t; }
+
+void CameraScript::AdoptOutsideTurn() {
+    hw::Transform* turned = cameraTransform.Get();
+    if (!turned || !applied_) return;
+    if (hw::Quaternion::Angle(turned->localRotation(), appliedLocal_) < 0.01f) return;
+    hw::Vector3 e = turned->rotation().eulerAngles();
+    h = e.y > 180 ? e.y - 360 : e.y;
+    v = hw::Mathf::Clamp(e.x > 180 ? e.x - 360 : e.x, minVerticalAngle, maxVerticalAngle);
+    newRotation = hw::Quaternion::Euler(v, h, 0);
+    smoothRotation = newRotation;
+}
 
 void CameraScript::shakeCamera() {
     float reach = fCamShakeImpulse;

@@ -1,7 +1,8 @@
 #pragma once
 // CameraScript: the first-person look. Turns the camera by the look axes times the saved
 // sensitivity, smooths the turn, limits the pitch and shakes on a hit. Overlays disable it
-// to freeze the view.
+// to freeze the view. A turn of the camera made by anything else between two frames (a
+// cut-scene, the console's lookat) is kept: the look carries on from the new view.
 
 #include "platform/core/Component.h"
 #include "platform/math/Quaternion.h"
@@ -49,6 +50,14 @@ public:
     void LateUpdate() override;
 
     static void Bind(hw::TypeBuilder<CameraScript>& b);
+
+private:
+    // The camera's local rotation as this look left it; the body turning under the camera
+    // leaves it alone, so a difference means someone else turned the camera.
+    hw::Quaternion appliedLocal_;
+    bool applied_ = false;
+
+    void AdoptOutsideTurn();
 };
 
 }  // namespace Hestrel

@@ -57,6 +57,26 @@ TEST_F(CameraViewTest, SavedSensitivityScalesTheTurn) {
     }
 }
 
+// The console's lookat turns the body about the vertical and the camera to the point; the
+// look then carries on from there, while the body copying the camera's heading every frame
+// is not taken for such a turn.
+TEST_F(CameraViewTest, AViewTurnedFromOutsideIsKept) {
+    Frames(2);
+    body->transform()->SetRotation(hw::Quaternion::Euler(0, 90, 0));
+    eye->transform()->SetRotation(hw::Quaternion::Euler(20, 90, 0));
+    Frames(30);
+    EXPECT_NEAR(look->h, 90, 0.01f);
+    EXPECT_NEAR(look->v, 20, 0.01f);
+    EXPECT_NEAR(eye->transform()->eulerAngles().y, 90, 0.05f);
+    EXPECT_NEAR(eye->transform()->eulerAngles().x, 20, 0.05f);
+
+    Keys().MouseMove(2, 0);  // 2 x 0.1 x 250 = 50 degrees more
+    Frames(120);
+    EXPECT_NEAR(look->h, 140, 0.01f);
+    EXPECT_NEAR(eye->transform()->eulerAngles().y, 140, 0.05f);
+    EXPECT_NEAR(body->transform()->eulerAngles().y, 140, 0.05f);
+}
+
 TEST_F(CameraViewTest, AHitShakesForFortyFourFrames) {
     Frames(1);
     hw::Vector3 rest = eye->transform()->localPosition();
