@@ -4,6 +4,7 @@
 #include "platform/device/Application.h"
 #include "platform/input/Cursor.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/settings/GameSettings.h"
 #include "platform/store/PlayerPrefs.h"
 
 #include "game/core/SaturatingMath.h"
@@ -15,8 +16,23 @@
 
 namespace Hestrel {
 
+namespace {
+
+// The player's settings file names the three interaction keys; they win over the scene's.
+void ApplyBinding(const char* action, hw::KeyCode& key) {
+    const auto& bindings = hw::SettingsFile::Current().bindings;
+    auto it = bindings.find(action);
+    if (it == bindings.end() || it->second.empty()) return;
+    if (auto code = hw::KeyCodeFromName(it->second)) key = *code;
+}
+
+}  // namespace
+
 void AdvancedGameManager::Awake() {
     Instance = this;
+    ApplyBinding("interact", InteractingKey);
+    ApplyBinding("repair", RepairingKey);
+    ApplyBinding("grab", GrabbingKey);
     playerValues = PlayerValues{};
     UpdatePlayerValues();
 }

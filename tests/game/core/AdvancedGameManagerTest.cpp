@@ -18,6 +18,7 @@
 #include "tests/platform/TestWorld.h"
 
 #include "game/core/SaveKeys.h"
+#include "platform/settings/GameSettings.h"
 
 namespace {
 
@@ -174,6 +175,23 @@ TEST_F(AdvancedGameManagerTest, StoredFiguresClampAtTheIntRange) {
         EXPECT_EQ(hw::PlayerPrefs::GetInt(c.key), c.expected);
         EXPECT_EQ(hud->popText->text, c.popUp);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The settings file's keys win over the scene's; an action it leaves out keeps the scene's key.
+TEST_F(AdvancedGameManagerTest, TheSettingsFileBindsTheInteractionKeys) {
+    const hw::GameSettings saved = hw::SettingsFile::Current();
+    hw::GameSettings settings;
+    settings.bindings = {{"interact", "F"}, {"grab", "LeftShift"}};
+    hw::SettingsFile::SetCurrent(settings);
+    Start();
+    hw::SettingsFile::SetCurrent(saved);
+    EXPECT_EQ(hud->manager->InteractingKey, hw::KeyCode::F);
+    EXPECT_EQ(hud->manager->GrabbingKey, hw::KeyCode::LeftShift);
+    EXPECT_EQ(hud->manager->RepairingKey, hw::KeyCode::R);  // the rig's own
 }
 
 }  // namespace
