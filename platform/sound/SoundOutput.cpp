@@ -37,6 +37,7 @@ struct SoundOutput::Impl {
     ALCcontext* context = nullptr;
     std::string name;
     bool loopback = false;
+    float master = 1;  // the player's volume setting, under the game's own listener volume
     LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
     bool floatFormat = false;
 
@@ -146,7 +147,7 @@ struct SoundOutput::Impl {
     }
 
     void Listener() {
-        alListenerf(AL_GAIN, AudioListener::volume());
+        alListenerf(AL_GAIN, AudioListener::volume() * master);
         const Transform* t = nullptr;
         if (AudioListener* l = AudioListener::Active()) t = l->transform();
         if (!t)
@@ -250,6 +251,10 @@ bool SoundOutput::isOpen() const { return impl_->context != nullptr; }
 const std::string& SoundOutput::deviceName() const { return impl_->name; }
 void SoundOutput::EndFrame() { impl_->Sync(); }
 void SoundOutput::Sync() { impl_->Sync(); }
+void SoundOutput::SetMasterVolume(float volume) {
+    impl_->master = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+}
+
 int SoundOutput::sourceCount() const { return static_cast<int>(impl_->sources.size()); }
 
 bool SoundOutput::RenderSamples(int frames, std::vector<float>& out) {

@@ -38,6 +38,9 @@ public:
     void EndFrame() override;
     void Sync();
 
+    // The player's own volume (0..1, clamped), applied over the game's listener volume.
+    void SetMasterVolume(float volume);
+
     int sourceCount() const;
     // Loopback only: the next `frames` frames of the mix, stereo float
     // interleaved at kLoopbackRate. False on other devices.

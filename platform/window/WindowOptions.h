@@ -23,6 +23,7 @@ struct WindowOptions {
     std::string fontPath;
     // No sound device even with a window (the null output).
     bool mute = false;
+    float volume = 1;  // the player's master volume, 0..1
     // Stop the game (frames, sound) while the window is in the background.
     bool pauseInBackground = true;
 };

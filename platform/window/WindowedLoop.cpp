@@ -85,6 +85,7 @@ bool WindowedLoop::Open(const WindowOptions& options, std::string& error, bool* 
     impl_->renderer->SetPresentSize(impl_->window->drawableWidth(), impl_->window->drawableHeight());
     impl_->world.AddSystem<SystemRelay>(std::weak_ptr<EngineSystem>(impl_->renderer));
     impl_->sound = std::make_shared<SoundOutput>(options.mute ? SoundDevice::Null : SoundDevice::Auto);
+    impl_->sound->SetMasterVolume(options.volume);
     impl_->world.AddSystem<SystemRelay>(std::weak_ptr<EngineSystem>(impl_->sound));
 
     impl_->overlay = std::make_unique<DevOverlay>(impl_->world, impl_->window->nativeWindow(),

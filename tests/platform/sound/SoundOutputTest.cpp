@@ -91,6 +91,7 @@ TEST_F(SoundOutputTest, PlaysAtTheVoicesVolumeAndObeysPause) {
         {"half volume", [&] { source->volume = 0.5f; }, [&] { source->volume = 1; }, 0.5},
         {"muted source", [&] { source->mute = true; }, [&] { source->mute = false; }, 0},
         {"listener volume 0", [] { hw::AudioListener::SetVolume(0); }, [] { hw::AudioListener::SetVolume(1); }, 0},
+        {"player's volume at a quarter", [&] { out->SetMasterVolume(0.25f); }, [&] { out->SetMasterVolume(1); }, 0.25},
         {"listener paused", [] { hw::AudioListener::SetPause(true); }, [] { hw::AudioListener::SetPause(false); }, 0},
         {"source paused", [&] { source->Pause(); }, [&] { source->UnPause(); }, 0},
     };
