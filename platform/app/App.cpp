@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <random>
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/AssetRoot.h"
@@ -12,6 +13,7 @@
 #include "platform/gl/GlTypes.h"
 #include "platform/window/WindowedLoop.h"
 #include "platform/assets/Asset.h"
+#include "platform/console/ScenarioRecorder.h"
 #include "platform/console/ScenarioRunner.h"
 #include "platform/device/Application.h"
 #include "platform/device/DataPaths.h"
@@ -59,7 +61,8 @@ bool LoadFirstScene(SceneSystem& scenes, const std::string& scene) {
 }
 
 
-int RunInWindow(World& world, const AppOptions& options, ScenarioRunner* runner) {
+int RunInWindow(World& world, const AppOptions& options, ScenarioRunner* runner,
+                ScenarioRecorder* recorder) {
     WindowOptions w;
     const GameSettings& settings = SettingsFile::Current();
     w.width = settings.display.width;
@@ -73,7 +76,9 @@ int RunInWindow(World& world, const AppOptions& options, ScenarioRunner* runner)
         w.screenshotFile = options.screenshot;
         w.screenshotAt = options.screenshotAt;
     }
-    int status = RunWindowed(world, w, [runner] {
+    int status = RunWindowed(world, w, [runner, recorder] {
+        // Called after each frame's step: the first call is where a scenario starts.
+        if (recorder && !recorder->started()) recorder->Start();
         if (runner && !runner->finished() && !runner->BeforeFrame()) {
             if (!runner->error().empty()) {
                 Debug::LogError(runner->error());
@@ -127,6 +132,24 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
         }
     }
 
+    // A recording names its seed, so a run without one gets one to name.
+    ScenarioRecorder recorder;
+    if (!options.record.empty()) {
+        std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+        if (!options.seed) Random::InitState(seed);
+        std::string replay = "hearthwork --headless" +
+                             (options.assets.empty() ? std::string() : " --assets " + options.assets) +
+                             (options.scene.empty() ? std::string() : " --scene " + options.scene) +
+                             " --seed " + std::to_string(seed) + " --scenario " + options.record;
+        if (!options.headless) replay += " (frame times were real; a headless replay steps 1/60 s)";
+        if (!recorder.Open(options.record,
+                           {"Recorded by hearthwork --record. Replay it from the save folder as it",
+                            "was when the recording began:", "  " + replay},
+                           error))
+            return Fail(2, error);
+    }
+    ScenarioRecorder* recording = options.record.empty() ? nullptr : &recorder;
+
     Application::SetHeadless(options.headless);
     RegisterPlatformTypes();
     // After the asset roots: it provides built-in sprites, which a new root would drop.
@@ -145,10 +168,15 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
                                                   [](const std::string& line) {
                                                       std::cout << line << std::endl;
                                                   });
-    if (!options.headless) return RunInWindow(world, options, runner.get());
+    if (!options.headless) {
+        int status = RunInWindow(world, options, runner.get(), recording);
+        recorder.Finish();
+        return status;
+    }
 
     long limit = options.frames >= 0 ? options.frames : (runner ? -1 : AppOptions::kDefaultFrames);
-    LoopResult result = RunHeadless(world, options.dt, limit, runner.get());
+    LoopResult result = RunHeadless(world, options.dt, limit, runner.get(), recording);
+    recorder.Finish();
     if (!result.error.empty()) {
         Debug::LogError(result.error);
         std::fprintf(stderr, "%s\n", result.error.c_str());

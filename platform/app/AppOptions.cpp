@@ -21,6 +21,8 @@ std::string AppUsage() {
            "  --scene NAME       start in this scene: a build-list name or a scene file\n"
            "                     (default: the first scene of the build list)\n"
            "  --scenario FILE    play console commands from FILE; exit 1 on a failed line\n"
+           "  --record FILE      write what the player does as a scenario FILE that\n"
+           "                     --scenario plays back (with the seed it names)\n"
            "  --frames N         stop after N frames (default 600 without a scenario)\n"
            "  --dt SECONDS       real time per headless frame (default 1/60)\n"
            "  --seed N           seed the game's random stream\n"
@@ -58,6 +60,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             if (!value(o.scene)) return false;
         } else if (arg == "--scenario") {
             if (!value(o.scenario)) return false;
+        } else if (arg == "--record") {
+            if (!value(o.record)) return false;
         } else if (arg == "--save-dir") {
             if (!value(o.saveDir)) return false;
         } else if (arg == "--log") {

@@ -17,6 +17,7 @@ struct AppOptions {
     double dt = 1.0 / 60.0;
     long frames = -1;      // -1: 600 without a scenario, no limit with one
     std::string scenario;
+    std::string record;    // write what the player does as a scenario file
     std::string logFile;
     std::string assets;    // empty: found beside the build
     std::string screenshot;  // windowed: write a PNG of the frame at `screenshotAt`, then quit

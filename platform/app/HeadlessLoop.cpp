@@ -1,17 +1,20 @@
 #include "platform/app/HeadlessLoop.h"
 
+#include "platform/console/ScenarioRecorder.h"
 #include "platform/console/ScenarioRunner.h"
 #include "platform/device/Application.h"
 #include "platform/scene/World.h"
 
 namespace hw {
 
-LoopResult RunHeadless(World& world, double dt, long frameLimit, ScenarioRunner* scenario) {
+LoopResult RunHeadless(World& world, double dt, long frameLimit, ScenarioRunner* scenario,
+                       ScenarioRecorder* recorder) {
     LoopResult result;
     // A scenario starts once the first scene is in (it switches at the end of frame 1).
     bool started = false;
     while (true) {
         started = started || !world.SceneSwitchPending();
+        if (recorder && started && !recorder->started()) recorder->Start();
         if (scenario && started && !scenario->BeforeFrame()) {
             result.status = scenario->status();
             result.error = scenario->error();

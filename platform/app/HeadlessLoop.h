@@ -9,6 +9,7 @@ namespace hw {
 
 class World;
 class ScenarioRunner;
+class ScenarioRecorder;
 
 struct LoopResult {
     int status = 0;
@@ -16,7 +17,9 @@ struct LoopResult {
     std::string error;  // why a run failed, naming the scenario's file and line
 };
 
-// `frameLimit` < 0: no limit. A scenario cut short by the limit fails.
-LoopResult RunHeadless(World& world, double dt, long frameLimit, ScenarioRunner* scenario);
+// `frameLimit` < 0: no limit. A scenario cut short by the limit fails. A
+// recorder starts where the scenario would (even when there is none).
+LoopResult RunHeadless(World& world, double dt, long frameLimit, ScenarioRunner* scenario,
+                       ScenarioRecorder* recorder = nullptr);
 
 }  // namespace hw

@@ -41,12 +41,69 @@ ConsoleResult Console::RunText(const std::string& text) {
 
 ConsoleResult Console::Run(const ScenarioLine& line) {
     const std::string& c = line.command;
-    if (c == "key" || c == "keydown" || c == "keyup" || c == "mouse" || c == "click" || c == "tap")
+    ConsoleResult r;
+    if (c == "key" || c == "keydown" || c == "keyup" || c == "mouse" || c == "click" ||
+        c == "tap" || c == "button" || c == "touch" || c == "scroll" || c == "type" ||
+        c == "unfocus")
         return Input(line);
-    if (c == "tp" || c == "lookat") return Player(line);
-    if (c == "call" || c == "set" || c == "get" || c == "expect") return Fields(line);
-    if (c == "pref" || c == "expect-pref") return Prefs(line);
-    return Flow(line);
+    if (c == "tp" || c == "lookat")
+        r = Player(line);
+    else if (c == "call" || c == "set" || c == "get" || c == "expect")
+        r = Fields(line);
+    else if (c == "pref" || c == "expect-pref")
+        return Prefs(line);
+    else
+        r = Flow(line);
+    bool changesWorld = c == "tp" || c == "lookat" || c == "call" || c == "set" || c == "load" ||
+                        c == "timescale";
+    if (r.ok && changesWorld && GetConsoleCommandObserver()) GetConsoleCommandObserver()(line);
+    return r;
+}
+
+ConsoleResult Console::RawInput(const ScenarioLine& line, ConsoleInputSink& sink) {
+    const std::string& c = line.command;
+    const auto& a = line.args;
+    ConsoleRawInput e;
+    if (c == "mouse") {
+        if (a.size() == 3) return Fail("mouse takes DX DY, or DX DY X Y");
+        e.kind = ConsoleRawInput::Kind::Pointer;
+        e.dx = Num(a[0]);
+        e.dy = Num(a[1]);
+        e.x = Num(a[2]);
+        e.y = Num(a[3]);
+        e.hasPosition = true;
+    } else if (c == "button") {
+        if (a[1] != "down" && a[1] != "up") return Fail("button: '" + a[1] + "' is not down or up");
+        if (a.size() == 3) return Fail("button takes B down|up, or B down|up X Y");
+        e.kind = ConsoleRawInput::Kind::Button;
+        e.index = std::atoi(a[0].c_str());
+        e.phase = a[1];
+        if (a.size() == 4) {
+            e.x = Num(a[2]);
+            e.y = Num(a[3]);
+            e.hasPosition = true;
+        }
+    } else if (c == "touch") {
+        if (a[1] != "began" && a[1] != "moved" && a[1] != "ended" && a[1] != "canceled")
+            return Fail("touch: '" + a[1] + "' is not began, moved, ended or canceled");
+        e.kind = ConsoleRawInput::Kind::Touch;
+        e.index = std::atoi(a[0].c_str());
+        e.phase = a[1];
+        e.x = Num(a[2]);
+        e.y = Num(a[3]);
+        e.hasPosition = true;
+    } else if (c == "scroll") {
+        e.kind = ConsoleRawInput::Kind::Scroll;
+        e.dx = Num(a[0]);
+        e.dy = Num(a[1]);
+    } else if (c == "type") {
+        e.kind = ConsoleRawInput::Kind::Text;
+        e.text = a[0];
+    } else {
+        e.kind = ConsoleRawInput::Kind::FocusLost;
+    }
+    if (!sink.Raw(e)) Debug::LogWarning(c + ": the input layer cannot replay this; ignored");
+    return {};
 }
 
 ConsoleResult Console::Input(const ScenarioLine& line) {
@@ -59,6 +116,9 @@ ConsoleResult Console::Input(const ScenarioLine& line) {
         Debug::LogWarning(c + ": no input layer is connected; ignored");
         return r;
     }
+    if (c == "button" || c == "touch" || c == "scroll" || c == "type" || c == "unfocus" ||
+        (c == "mouse" && a.size() > 2))
+        return RawInput(line, *sink);
     if (c == "key") {
         sink->KeyDown(a[0]);
         std::string name = a[0];

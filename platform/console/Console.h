@@ -3,7 +3,8 @@
 // overlay and bug-report replays all go through it. Commands that take time
 // (wait, frames, key, load) say how many frames must run before the next
 // command; the caller steps the world that many times. get, pref and call's
-// result are printed, one line each.
+// result are printed, one line each. button, touch, scroll, type, unfocus and a
+// mouse with a position replay recorded events as they were (ScenarioRecorder).
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 namespace hw {
 
 class World;
+class ConsoleInputSink;
 
 struct ConsoleResult {
     bool ok = true;
@@ -40,6 +42,7 @@ public:
 
 private:
     ConsoleResult Input(const ScenarioLine& line);
+    ConsoleResult RawInput(const ScenarioLine& line, ConsoleInputSink& sink);
     ConsoleResult Player(const ScenarioLine& line);
     ConsoleResult Fields(const ScenarioLine& line);
     ConsoleResult Prefs(const ScenarioLine& line);

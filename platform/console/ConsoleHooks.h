@@ -3,9 +3,26 @@
 // Their owners install an implementation; until then input commands are
 // logged as ignored and screenshots as skipped, and a run carries on.
 
+#include <functional>
 #include <string>
 
 namespace hw {
+
+struct ScenarioLine;
+
+// One input event as a recording keeps it, for the commands that replay events
+// exactly as they were first seen (mouse with a position, button, touch, scroll,
+// type, unfocus).
+struct ConsoleRawInput {
+    enum class Kind { Pointer, Button, Scroll, Touch, Text, FocusLost };
+    Kind kind = Kind::Pointer;
+    int index = 0;      // the button or the finger
+    std::string phase;  // button: "down" or "up"; touch: began, moved, ended, canceled
+    float x = 0, y = 0;  // screen pixels, when hasPosition
+    float dx = 0, dy = 0;
+    bool hasPosition = false;
+    std::string text;
+};
 
 class ConsoleInputSink {
 public:
@@ -16,6 +33,8 @@ public:
     virtual void MouseMove(float dx, float dy) = 0;
     virtual void Click(int button) = 0;  // 0 left, 1 right, 2 middle: press and release
     virtual void Tap(float x, float y) = 0;  // screen pixels
+    // False (nothing posted) when this sink cannot replay such an event.
+    virtual bool Raw(const ConsoleRawInput&) { return false; }
 };
 
 class ConsoleScreenshotter {
@@ -30,5 +49,12 @@ void SetConsoleInputSink(ConsoleInputSink* sink);
 ConsoleInputSink* GetConsoleInputSink();
 void SetConsoleScreenshotter(ConsoleScreenshotter* screenshotter);
 ConsoleScreenshotter* GetConsoleScreenshotter();
+
+// Told of every command that changed the world directly (tp, lookat, call, set,
+// load, timescale) once it ran well; input commands reach the input queue
+// instead. The scenario recorder listens here. Empty to remove.
+using ConsoleCommandObserver = std::function<void(const ScenarioLine&)>;
+void SetConsoleCommandObserver(ConsoleCommandObserver observer);
+const ConsoleCommandObserver& GetConsoleCommandObserver();
 
 }  // namespace hw

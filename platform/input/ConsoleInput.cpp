@@ -21,4 +21,35 @@ void ConsoleInput::Click(int button) {
 
 void ConsoleInput::Tap(float x, float y) { ScriptedInput::Tap(x, y); }
 
+bool ConsoleInput::Raw(const ConsoleRawInput& r) {
+    using K = ConsoleRawInput::Kind;
+    InputEvent e;
+    e.position = {r.x, r.y};
+    e.hasPosition = r.hasPosition;
+    e.delta = {r.dx, r.dy};
+    switch (r.kind) {
+        case K::Pointer: e.type = InputEventType::MouseMove; break;
+        case K::Button:
+            if (MouseButtonKey(r.index) == KeyCode::None) return false;
+            e.type = r.phase == "down" ? InputEventType::MouseButtonDown : InputEventType::MouseButtonUp;
+            e.button = r.index;
+            break;
+        case K::Scroll: e.type = InputEventType::Scroll; break;
+        case K::Touch:
+            e.fingerId = r.index;
+            e.type = r.phase == "began"   ? InputEventType::TouchDown
+                     : r.phase == "moved" ? InputEventType::TouchMove
+                     : r.phase == "ended" ? InputEventType::TouchUp
+                                          : InputEventType::TouchCancel;
+            break;
+        case K::Text:
+            e.type = InputEventType::Text;
+            e.text = r.text;
+            break;
+        case K::FocusLost: e.type = InputEventType::FocusLost; break;
+    }
+    InputQueue::Post(std::move(e));
+    return true;
+}
+
 }  // namespace hw

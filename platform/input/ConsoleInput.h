@@ -16,6 +16,7 @@ public:
     void MouseMove(float dx, float dy) override;
     void Click(int button) override;
     void Tap(float x, float y) override;
+    bool Raw(const ConsoleRawInput& e) override;
 };
 
 }  // namespace hw

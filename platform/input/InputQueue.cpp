@@ -18,7 +18,14 @@ std::vector<Pending>& Queue() {
     return queue;
 }
 
+InputQueue::Observer& TheObserver() {
+    static InputQueue::Observer observer;
+    return observer;
+}
+
 }  // namespace
+
+void InputQueue::SetObserver(Observer observer) { TheObserver() = std::move(observer); }
 
 void InputQueue::Post(InputEvent event, int afterFrames) {
     auto& q = Queue();
@@ -46,6 +53,7 @@ std::vector<InputEvent> InputQueue::TakeDue() {
             later.push_back({std::move(p.event), p.afterFrames - 1});
     }
     q = std::move(later);
+    if (TheObserver()) TheObserver()(due);
     return due;
 }
 

@@ -4,6 +4,7 @@
 // posted during a frame count in the next one. An event may be held back a
 // number of frames (a scripted key press releases the frame after).
 
+#include <functional>
 #include <vector>
 
 #include "platform/input/InputEvent.h"
@@ -21,6 +22,11 @@ public:
     // Removes and returns the events due this frame, in posting order, and
     // brings the held-back ones a frame closer.
     static std::vector<InputEvent> TakeDue();
+
+    // Sees every TakeDue's events (empty too: one call a frame) before they are
+    // applied; the scenario recorder listens here. Empty to remove.
+    using Observer = std::function<void(const std::vector<InputEvent>&)>;
+    static void SetObserver(Observer observer);
 
     static constexpr size_t kMaxPending = 4096;
 };
