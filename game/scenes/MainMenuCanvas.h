@@ -4,7 +4,8 @@
 //
 // The bar is timed by its own loop (101 steps of 0.01, from 0% to 100%), not by the
 // load: the start button may show before the scene is ready, and a press then switches
-// as soon as the load finishes.
+// as soon as the load finishes. The loading routine belongs to this component, so it
+// must sit on an object that stays active while its panels come and go.
 
 #include <memory>
 #include <string>
