@@ -83,7 +83,7 @@ void AdsControl::InitAdsApp() {
     if (isTestAds) return;
     auto service = hw::AdsService::Current();
     if (!service) {
-        hw::Debug::LogError("AdsControl: no ads service is running; ads stay off");
+        hw::Debug::LogWarning("AdsControl: no ads service is running; ads stay off");
         return;
     }
     hw::Ref<AdsControl> self(this);

@@ -8,7 +8,7 @@ namespace hw {
 struct AdError {
     enum Code {
         kInternal = 0,
-        kInvalidRequest = 1,  // an empty unit id, or no ads service running
+        kInvalidRequest = 1,  // an empty unit id
         kNoFill = 3,          // the fill draw came up empty
         kAlreadyUsed = 10,    // an interstitial shows once
         kNotReady = 11,       // destroyed, still loading, or another ad is up

@@ -15,6 +15,7 @@
 #include "platform/scene/World.h"
 #include "platform/settings/GameSettings.h"
 #include "platform/ui/GUI.h"
+#include "platform/ui/Text.h"
 
 namespace hw {
 namespace {
@@ -51,15 +52,23 @@ void Frame(Rect r, float t, Color c) {
     Fill({r.x + r.width - t, r.y, t, r.height}, c);
 }
 
-void Text(Rect r, const std::string& text, Color c) {
+// GUI labels are drawn at this size, from their rect's upper-left corner.
+constexpr int kLabelSize = 14;
+
+void Write(Rect r, const std::string& text, Color c) {
     GUI::SetColor(c);
     GUI::Label(r, text);
+}
+
+void CentredText(Rect r, const std::string& text, Color c) {
+    float w = std::min(r.width, hw::Text::Measure(text, kLabelSize));
+    Write({r.x + (r.width - w) * 0.5f, r.y + (r.height - kLabelSize * 1.15f) * 0.5f, w + 2, r.height}, text, c);
 }
 
 // The little yellow "Ad" tag every placement carries.
 void Badge(float x, float y) {
     Fill({x, y, 24, 16}, {1.0f, 0.85f, 0.1f, 1});
-    Text({x + 4, y, 24, 16}, "Ad", Color::black());
+    Write({x + 4, y, 24, 16}, "Ad", Color::black());
 }
 
 // A house in blocks, the picture of every interstitial.
@@ -232,12 +241,13 @@ void AdsService::DrawBanner(const BannerView& banner) const {
     Badge(r.x + 4, r.y + 4);
     if (r.height >= 120) {  // a medium rectangle: a picture above the words
         House({r.x + r.width * 0.25f, r.y + 28, r.width * 0.5f, r.height * 0.5f}, ad);
-        Text({r.x + 12, r.y + r.height * 0.5f + 40, r.width - 24, 20}, ad.title, ad.accent);
-        Text({r.x + 12, r.y + r.height * 0.5f + 62, r.width - 24, 40}, ad.line, Color::white());
+        Write({r.x + 12, r.y + r.height * 0.5f + 40, r.width - 24, 20}, ad.title, ad.accent);
+        Write({r.x + 12, r.y + r.height * 0.5f + 62, r.width - 24, 40}, ad.line, Color::white());
         return;
     }
-    Text({r.x + 34, r.y + 5, r.width - 40, 18}, ad.title, ad.accent);
-    Text({r.x + 34, r.y + 24, r.width - 40, r.height - 24}, ad.line, Color::white());
+    float top = r.y + std::max(4.0f, (r.height - 38) * 0.5f);  // two lines, centred
+    Write({r.x + 34, top, r.width - 40, 18}, ad.title, ad.accent);
+    Write({r.x + 34, top + 19, r.width - 40, 18}, ad.line, Color::white());
 }
 
 void AdsService::DrawInterstitial() const {
@@ -250,15 +260,15 @@ void AdsService::DrawInterstitial() const {
     Frame(card, 4, ad.accent);
     Badge(card.x + 10, card.y + 10);
     House({card.x + cw * 0.3f, card.y + 40, cw * 0.4f, ch * 0.5f}, ad);
-    Text({card.x + 30, card.y + ch * 0.5f + 70, cw - 60, 22}, ad.title, ad.accent);
-    Text({card.x + 30, card.y + ch * 0.5f + 100, cw - 60, 44}, ad.line, Color::white());
+    Write({card.x + 30, card.y + ch * 0.5f + 70, cw - 60, 22}, ad.title, ad.accent);
+    Write({card.x + 30, card.y + ch * 0.5f + 100, cw - 60, 44}, ad.line, Color::white());
     Rect cta{card.x + (cw - 200) * 0.5f, card.y + ch - 64, 200, 40};
     Fill(cta, ad.accent);
-    Text({cta.x + 60, cta.y + 11, 140, 20}, "Visit the street", Color::black());
+    CentredText(cta, "Visit the street", Color::black());
     Rect close = CloseButtonRect();
     Fill(close, {0.15f, 0.15f, 0.15f, 1});
     Frame(close, 2, Color::white());
-    Text({close.x + 17, close.y + 13, 20, 20}, "X", Color::white());
+    CentredText(close, "X", Color::white());
 }
 
 }  // namespace hw

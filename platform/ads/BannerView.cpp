@@ -17,7 +17,7 @@ void BannerView::LoadAd(const AdRequest& /*request*/) {
     if (destroyed_) return;
     auto service = AdsService::Current();
     if (!service) {
-        Debug::LogError("BannerView: no ads service is running; the banner stays empty");
+        Debug::LogWarning("BannerView: no ads service is running; the banner stays empty");
         return;
     }
     service->Track(shared_from_this());

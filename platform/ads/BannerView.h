@@ -6,7 +6,7 @@
 // pending answer (the first never arrives).
 //
 // Events arrive between frames (see AdsService). A view made while no ads
-// service runs logs an error on LoadAd and never loads.
+// service runs logs a warning on LoadAd and never loads.
 
 #include <functional>
 #include <memory>

@@ -12,7 +12,7 @@ void InterstitialAd::Load(const std::string& adUnitId, const AdRequest& /*reques
                           LoadCallback callback) {
     auto service = AdsService::Current();
     if (!service) {
-        Debug::LogError("InterstitialAd: no ads service is running; nothing is loaded");
+        Debug::LogWarning("InterstitialAd: no ads service is running; nothing is loaded");
         return;
     }
     bool filled = !adUnitId.empty() && service->DrawFill();
@@ -36,7 +36,7 @@ void InterstitialAd::Show() {
     if (used_) return PostFailed({AdError::kAlreadyUsed, "The ad has already been shown."});
     auto service = AdsService::Current();
     if (!service) {
-        Debug::LogError("InterstitialAd: no ads service is running; nothing is shown");
+        Debug::LogWarning("InterstitialAd: no ads service is running; nothing is shown");
         return;
     }
     auto self = shared_from_this();

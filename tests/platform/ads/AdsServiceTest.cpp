@@ -233,7 +233,7 @@ TEST(AdsServiceAbsent, PlacementsWithoutAServiceStayEmptyAndSaySo) {
     world.Step(1);
     EXPECT_FALSE(banner->loaded());
     EXPECT_FALSE(called);
-    EXPECT_EQ(log.Count(hw::LogLevel::Error), 2u);
+    EXPECT_EQ(log.Count(hw::LogLevel::Warning), 2u);
 }
 
 }  // namespace
