@@ -1,5 +1,7 @@
 #include "game/interaction/DoorController.h"
 
+#include <algorithm>
+
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -15,15 +17,43 @@ void DoorController::Bind(hw::TypeBuilder<DoorController>& b) {
 
 void DoorController::OnTriggerEnter(hw::Collider* other) {
     if (!other || !other->CompareTag("Player")) return;
-    if (objectsInsideTrigger++ == 0) OpenDoor();
+    ForgetAbsent();
+    const bool known = std::any_of(inside.begin(), inside.end(),
+                                   [other](const hw::Ref<hw::Collider>& c) { return c.Get() == other; });
+    if (known) return;
+    inside.emplace_back(other);
+    const bool wasEmpty = objectsInsideTrigger == 0;
+    objectsInsideTrigger = static_cast<int>(inside.size());
+    if (wasEmpty) OpenDoor();
 }
 
 void DoorController::OnTriggerExit(hw::Collider* other) {
     if (!other || !other->CompareTag("Player")) return;
-    // A leave without a matching enter (the door enabled with the player inside) must not
-    // drive the count below zero and keep the door from ever opening again.
-    if (objectsInsideTrigger > 0) --objectsInsideTrigger;
-    if (objectsInsideTrigger != 0) return;
+    const auto before = inside.size();
+    inside.erase(std::remove_if(inside.begin(), inside.end(),
+                                [other](const hw::Ref<hw::Collider>& c) { return c.Get() == other; }),
+                 inside.end());
+    const bool left = inside.size() < before;
+    const bool forgot = ForgetAbsent();
+    // A leave without a matching enter (the door enabled with the player inside) changes nothing.
+    if (!left && !forgot) return;
+    if (objectsInsideTrigger == 0) CloseLater();
+}
+
+void DoorController::Update() {
+    if (ForgetAbsent()) CloseLater();
+}
+
+bool DoorController::ForgetAbsent() {
+    const bool had = !inside.empty();
+    inside.erase(std::remove_if(inside.begin(), inside.end(),
+                                [](const hw::Ref<hw::Collider>& c) { return !c || !c->isActiveAndEnabled(); }),
+                 inside.end());
+    objectsInsideTrigger = static_cast<int>(inside.size());
+    return had && inside.empty();
+}
+
+void DoorController::CloseLater() {
     if (closeDoorRoutine) StopRoutine(closeDoorRoutine);
     closeDoorRoutine = StartRoutine(CloseDoorAfterDelay(0.5f));
 }

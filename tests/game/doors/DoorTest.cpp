@@ -55,6 +55,30 @@ protected:
         door->giveLockMessage = true;
         return door;
     }
+    // An automatic door on a 2 x 2 x 2 trigger at the origin; its animator's state says
+    // "Shut" or "Opened". A trigger fired in the state it leads to is used up there.
+    DoorController* AutomaticDoor(hw::Animator*& animator) {
+        std::string error;
+        auto machine = hw::AnimatorController::FromJson(R"({
+          "parameters": [{"name": "Open", "type": "Trigger"}, {"name": "Close", "type": "Trigger"}],
+          "states": [{"name": "Shut"}, {"name": "Opened"}],
+          "defaultState": "Shut",
+          "transitions": [
+            {"from": "Any State", "to": "Opened", "duration": 0, "canTransitionToSelf": true,
+             "conditions": [{"parameter": "Open", "mode": "If"}]},
+            {"from": "Any State", "to": "Shut", "duration": 0, "canTransitionToSelf": true,
+             "conditions": [{"parameter": "Close", "mode": "If"}]}]})",
+                                                        error);
+        EXPECT_TRUE(machine) << error;
+        world.BeginConstruction();
+        hw::BoxCollider* volume = Box("Volume", {0, 0, 0}, {2, 2, 2}, true);
+        animator = volume->gameObject()->AddComponent<hw::Animator>();
+        animator->controller = hw::AssetRef<hw::AnimatorController>("door.json", machine);
+        auto* door = volume->gameObject()->AddComponent<DoorController>();
+        door->doorAnimator = animator;
+        world.EndConstruction();
+        return door;
+    }
     // Game time starts at 0 and the throttle needs more than 1 s since the last try.
     void Settle() { Seconds(1.2); }
     static int Played(const std::string& clip) { return hw::AudioLog::Count(clip); }
@@ -110,25 +134,8 @@ TEST_F(DoorTest, ADoubleDoorOpensBothLeavesOnceWithTheKeyHalfASecondAfterTheUnlo
 }
 
 TEST_F(DoorTest, TheAutomaticDoorClosesHalfASecondAfterTheLastPlayerColliderLeaves) {
-    std::string error;
-    auto machine = hw::AnimatorController::FromJson(R"({
-      "parameters": [{"name": "Open", "type": "Trigger"}, {"name": "Close", "type": "Trigger"}],
-      "states": [{"name": "Shut"}, {"name": "Opened"}],
-      "defaultState": "Shut",
-      "transitions": [
-        {"from": "Any State", "to": "Opened", "duration": 0, "canTransitionToSelf": true,
-         "conditions": [{"parameter": "Open", "mode": "If"}]},
-        {"from": "Any State", "to": "Shut", "duration": 0, "canTransitionToSelf": true,
-         "conditions": [{"parameter": "Close", "mode": "If"}]}]})",
-                                                    error);
-    ASSERT_TRUE(machine) << error;
-    world.BeginConstruction();
-    hw::BoxCollider* volume = Box("Volume", {0, 0, 0}, {2, 2, 2}, true);
-    auto* animator = volume->gameObject()->AddComponent<hw::Animator>();
-    animator->controller = hw::AssetRef<hw::AnimatorController>("door.json", machine);
-    auto* door = volume->gameObject()->AddComponent<DoorController>();
-    door->doorAnimator = animator;
-    world.EndConstruction();
+    hw::Animator* animator = nullptr;
+    DoorController* door = AutomaticDoor(animator);
     auto player = [&](const char* name, const char* tag) {
         hw::BoxCollider* c = Box(name, {10, 0, 0}, {0.2f, 0.2f, 0.2f});
         c->gameObject()->SetTag(tag);
@@ -161,6 +168,44 @@ TEST_F(DoorTest, TheAutomaticDoorClosesHalfASecondAfterTheLastPlayerColliderLeav
     EXPECT_EQ(state(), "Opened");
     Seconds(0.2);
     EXPECT_EQ(state(), "Shut") << "closed 0.5 s after the last leaves";
+}
+
+// Dropping a box switches the player's colliders off for 0.2 s: inside the trigger they
+// report no leave, and enter afresh when they come back on.
+TEST_F(DoorTest, TheAutomaticDoorCountsAColliderOnceAndLetsGoOfOnesSwitchedOffOrGone) {
+    hw::Animator* animator = nullptr;
+    DoorController* door = AutomaticDoor(animator);
+    hw::BoxCollider* body = Box("Body", {10, 0, 0}, {0.2f, 0.2f, 0.2f});
+    hw::BoxCollider* capsule = Box("Capsule", {10, 0, 0}, {0.2f, 0.2f, 0.2f});
+    body->gameObject()->SetTag("Player");
+    capsule->gameObject()->SetTag("Player");
+    auto state = [&] { return animator->GetCurrentAnimatorStateInfo().name; };
+    Seconds(0.1);
+
+    door->OnTriggerEnter(body);
+    door->OnTriggerEnter(capsule);
+    Seconds(0.1);
+    ASSERT_EQ(state(), "Opened");
+    body->SetEnabled(false);
+    capsule->SetEnabled(false);
+    Seconds(0.2);
+    body->SetEnabled(true);
+    capsule->SetEnabled(true);
+    door->OnTriggerEnter(body);
+    door->OnTriggerEnter(capsule);
+    Seconds(0.6);
+    EXPECT_EQ(state(), "Opened") << "back on within the half second: the close is called off";
+    door->OnTriggerExit(body);
+    door->OnTriggerExit(capsule);
+    Seconds(0.6);
+    EXPECT_EQ(state(), "Shut") << "each collider counted once, so leaving closes the door";
+
+    door->OnTriggerEnter(body);
+    Seconds(0.1);
+    ASSERT_EQ(state(), "Opened");
+    world.Destroy(body->gameObject());
+    Seconds(0.6);
+    EXPECT_EQ(state(), "Shut") << "a collider gone from inside no longer holds the door";
 }
 
 struct DrawerRig {
@@ -205,18 +250,20 @@ TEST_F(DrawerTest, ClosesAtOnceReopensAfterOneSecondAndReleasesItsItemAfterOne) 
     EXPECT_TRUE(d.drawer->isOpened);
 }
 
-TEST_F(DrawerTest, ALockedDrawerOpensWithAPickedUpKeyAndRefusesWithout) {
+TEST_F(DrawerTest, ALockedDrawerOpensWithItsKeyPickedUpOrInHandAndRefusesWithout) {
     struct Case {
         const char* name;
         int keyInList;  // -1 for none
+        int keyInHand;  // -1 for none
         bool opens;
     };
-    for (const Case& c : {Case{"no key", -1, false}, Case{"other key", 4, false},
-                          Case{"its key picked up", 3, true}}) {
+    for (const Case& c : {Case{"no key", -1, -1, false}, Case{"other key", 4, 5, false},
+                          Case{"its key picked up", 3, -1, true}, Case{"its key in hand", -1, 3, true}}) {
         SCOPED_TRACE(c.name);
         hw::AudioLog::Clear();
         hero->Keys_Grabbed.clear();
         if (c.keyInList >= 0) hero->Keys_Grabbed.push_back(c.keyInList);
+        hero->currentKeyIdinHands = c.keyInHand;
         DrawerRig d = Drawer(true, 3);
         Settle();
         d.drawer->Interact();
