@@ -82,6 +82,22 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     return bytes ? std::string(bytes, static_cast<size_t>(size)) : std::string();
 }
 
+// The path as a file: URI, for opening with URI parameters.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    static const char* kHex = "0123456789ABCDEF";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri;
+}
+
 void BindText(sqlite3_stmt* stmt, int index, const std::string& text, int& rc) {
     if (rc == SQLITE_OK)
         rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -155,8 +171,16 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, PrefMap& 
     int appId = 0, version = 0, tables = 0;
     if ((rc = QueryInt("PRAGMA application_id", appId)) != SQLITE_OK ||
         (rc = QueryInt("PRAGMA user_version", version)) != SQLITE_OK ||
-        (rc = QueryInt("SELECT count(*) FROM sqlite_schema", tables)) != SQLITE_OK)
-        return fail(rc, "cannot read");
+        (rc = QueryInt("SELECT count(*) FROM sqlite_schema", tables)) != SQLITE_OK) {
+        OpenResult result = fail(rc, "cannot read");
+        // A write-ahead store in a folder that cannot be written still holds the
+        // player's settings: read them without the shared-memory file. A store
+        // another process holds locked is left alone: it may be mid-write.
+        int primary = rc & 0xff;
+        if (result == OpenResult::Unavailable && primary != SQLITE_BUSY && primary != SQLITE_LOCKED)
+            LoadReadOnly(path, values);
+        return result;
+    }
 
     bool fresh = appId == 0 && tables == 0;
     if (!fresh) {
@@ -216,6 +240,29 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, PrefMap& 
         (rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs", -1, &deleteAll_, nullptr)) != SQLITE_OK)
         return fail(rc, "cannot prepare");
     return OpenResult::Ready;
+}
+
+void PrefsDatabase::LoadReadOnly(const std::string& path, PrefMap& values) {
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        Close();
+        std::string uri = FileUri(path) + query;
+        if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+            SQLITE_OK) {
+            Close();
+            continue;
+        }
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        int appId = 0, version = 0;
+        PrefMap read;
+        if (QueryInt("PRAGMA application_id", appId) == SQLITE_OK &&
+            QueryInt("PRAGMA user_version", version) == SQLITE_OK && appId == kApplicationId &&
+            version == kSchemaVersion && Load(read) == SQLITE_OK) {
+            values = std::move(read);
+            Debug::LogWarning("Settings store: read '" + path + "' without writing to it");
+            break;
+        }
+    }
+    Close();
 }
 
 int PrefsDatabase::Load(PrefMap& values) {

@@ -48,6 +48,9 @@ private:
     int Exec(const char* sql);
     int QueryInt(const char* sql, int& out);
     int Load(PrefMap& values);
+    // Reads the values through a read-only connection (the file's folder cannot be
+    // written, so the usual open cannot even read); leaves the database closed.
+    void LoadReadOnly(const std::string& path, PrefMap& values);
     std::string LastError(int rc) const;
     void ResetStatements();
 

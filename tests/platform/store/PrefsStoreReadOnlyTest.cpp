@@ -1,0 +1,52 @@
+// A store in a folder that cannot be written (a read-only save folder, a locked-down
+// profile) still gives the player what was saved, plays on from memory and writes
+// nothing. Root writes anywhere, so the open runs in a child that gives root up.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/log/Debug.h"
+#include "platform/store/PrefsStore.h"
+#include "tests/helpers/TempDir.h"
+
+namespace hw {
+namespace {
+
+TEST(PrefsStoreReadOnly, AFolderThatCannotBeWrittenStillGivesBackWhatWasSaved) {
+    testing::TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    {
+        auto store = PrefsStore::Open(path);
+        store->SetInt("Money", 4321);
+        store->SetString("ProfileName", "it's \"me\"");
+        ASSERT_TRUE(store->Save());
+    }
+    const std::string before = testing::ReadFile(path);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
+
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        Debug::SetConsoleLevel(LogLevel::Error);
+        auto store = PrefsStore::Open(path);
+        bool read = store->GetInt("Money") == 4321 && store->GetString("ProfileName") == "it's \"me\"";
+        store->SetInt("Money", 1);
+        bool saved = store->Save();
+        _exit(!read ? 1 : store->SavingEnabled() || saved ? 2 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    chmod(dir.Path().c_str(), 0755);
+    chmod(path.c_str(), 0644);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 3) << "could not give up root";
+    EXPECT_NE(WEXITSTATUS(status), 1) << "the saved values were not read";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "saving claimed to work in a read-only folder";
+    EXPECT_EQ(testing::ReadFile(path), before) << "the file was written";
+}
+
+}  // namespace
+}  // namespace hw
