@@ -42,6 +42,11 @@ void BoxScript::Start() {
     initialPosition = transform()->position();
 }
 
+void BoxScript::OnDestroy() {
+    if (!isHolding) return;
+    if (HeroPlayerScript* hero = HeroPlayerScript::Instance.Get()) hero->isHoldingBox = false;
+}
+
 void BoxScript::Interact() {
     HeroPlayerScript* hero = HeroPlayerScript::Instance.Get();
     if (!hero) {

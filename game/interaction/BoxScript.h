@@ -29,6 +29,9 @@ public:
     void Interact();
 
     void Start() override;
+    // A box destroyed in the hands (a scene event, a reload) lets the hands go, or the hero
+    // could never pick up another.
+    void OnDestroy() override;
 
     static void Bind(hw::TypeBuilder<BoxScript>& b);
 };

@@ -329,6 +329,25 @@ TEST_F(DrawerTest, ACarriedBoxWithoutAPoseShrinksAndADroppedOneFallsForwardAtIts
     EXPECT_GT(box->transform()->position().z, 3) << "pushed forward";
 }
 
+TEST_F(DrawerTest, ABoxDestroyedInTheHandsLetsThemTakeAnother) {
+    Hestrel::CameraScript::Instance = rig->look;
+    auto box = [&](const char* name) {
+        hw::BoxCollider* shape = Box(name, {0, 5, 2}, {0.5f, 0.5f, 0.5f});
+        shape->gameObject()->AddComponent<hw::Rigidbody>();
+        return shape->gameObject()->AddComponent<Hestrel::BoxScript>();
+    };
+    Hestrel::BoxScript* first = box("First");
+    Hestrel::BoxScript* second = box("Second");
+    Steps(1);
+    first->Interact();
+    ASSERT_TRUE(hero->isHoldingBox);
+    world.Destroy(first->gameObject());
+    Steps(1);
+    EXPECT_FALSE(hero->isHoldingBox);
+    second->Interact();
+    EXPECT_TRUE(second->isHolding);
+}
+
 TEST_F(DrawerTest, BinsShowTwoStagesPerNameAndSwallowOtherBoxesWithout) {
     hw::SceneObject* binObject = Object("Bin", {0, 0, 0});
     auto* binItem = binObject->AddComponent<Hestrel::ItemScript>();
