@@ -1,0 +1,4 @@
+# The street on its own with a player rig (scenes/tests/street/StreetView.json).
+# A day and a night: civilians out walking, lamps, lit windows and the moon at 20:00,
+# everyone home through a door, and out again after a night's sleep.
+hw_scenario_run(street.day_night 0 "Elsie" scenes/tests/street/StreetView.json street_day_night.txt --seed 7)
