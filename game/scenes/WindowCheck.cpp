@@ -112,10 +112,11 @@ hw::Routine WindowCheck::WindowView(int i) {
     hw::Tween::Rotate(camera, view->rotation(), kGlideSeconds)->SetEase(hw::Ease::InOutSine);
     co_await hw::WaitForSeconds{kGlideSeconds + kHoldSeconds};
 
-    // The eye is read again: the way back ends where the player now stands.
-    if (hw::Transform* back = PlayerCamera()) {
-        hw::Tween::Move(camera, back->position(), kGlideSeconds);
-        hw::Tween::Rotate(camera, back->rotation(), kGlideSeconds);
+    // Both are read again after the wait: the way back ends where the player now stands.
+    hw::Transform* back = PlayerCamera();
+    if (hw::Transform* c = cameraTransform.Get(); c && back) {
+        hw::Tween::Move(c, back->position(), kGlideSeconds);
+        hw::Tween::Rotate(c, back->rotation(), kGlideSeconds);
     }
     co_await hw::WaitForSeconds{kGlideSeconds};
 
