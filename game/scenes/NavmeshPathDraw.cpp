@@ -31,8 +31,8 @@ void NavmeshPathDraw::Awake() {
         if (!line->sharedMaterial())
             if (auto material = hw::Material::Load(kPathMaterial)) line->SetSharedMaterial(material);
     } else {
-        hw::Debug::LogError("NavmeshPathDraw on '" + gameObject()->name() +
-                            "' has no LineRenderer; the guide line cannot show");
+        hw::Debug::LogWarning("NavmeshPathDraw on '" + gameObject()->name() +
+                              "' has no LineRenderer; the guide line cannot show");
     }
     path.ClearCorners();
     const hw::NavigationSystem* navigation = hw::NavigationSystem::Of(gameObject()->world());

@@ -8,7 +8,7 @@
 // in world space and holds the path's corners; a path that cannot be found leaves it
 // empty. A scene's mesh is baked only after its objects wake, so a line made with its
 // scene is first drawn on its first frame instead. Without a line renderer on the
-// object the path is still computed and the fault is logged once.
+// object the path is still computed and a warning says so once.
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"

@@ -108,6 +108,17 @@ TEST_F(NavmeshPathDrawTest, AMaterialOfItsOwnIsKept) {
     EXPECT_EQ(line->sharedMaterial(), own);
 }
 
+TEST_F(NavmeshPathDrawTest, WithoutALineRendererThePathIsStillFoundAndStopIsHarmless) {
+    hw::LogCapture log;
+    auto* guide = Object("Bare", {0, 1.5f, -6})->AddComponent<NavmeshPathDraw>();
+    guide->destination = target;
+    guide->Draw();
+    EXPECT_GE(guide->currentPath().corners.size(), 3u);
+    guide->Stop();
+    Seconds(0.3);
+    EXPECT_TRUE(log.Contains(hw::LogLevel::Warning, "has no LineRenderer"));
+}
+
 TEST_F(NavmeshPathDrawTest, WithoutGroundBelowTheFloatingTargetThereIsNoPath) {
     // Left at 3 units up, the target is too far above the mesh to be found on it.
     target->SetPosition({0, 5, 6});
