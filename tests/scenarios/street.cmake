@@ -2,3 +2,6 @@
 # A day and a night: civilians out walking, lamps, lit windows and the moon at 20:00,
 # everyone home through a door, and out again after a night's sleep.
 hw_scenario_run(street.day_night 0 "Elsie" scenes/tests/street/StreetView.json street_day_night.txt --seed 7)
+# Walking up to the seller's stall and pressing E: her three introduction lines under her
+# name, the saved meeting, the line closed by walking off, then the shop.
+hw_scenario_run(street.seller 0 "Mira" scenes/tests/street/StreetView.json street_seller.txt)
