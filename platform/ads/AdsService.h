@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/math/Color.h"
+#include "platform/ads/HouseAd.h"
 #include "platform/render/Rect.h"
 
 namespace hw {
@@ -37,14 +37,6 @@ namespace hw {
 class BannerView;
 class InterstitialAd;
 struct AdSettings;
-
-// A house ad's look: what it advertises and in which colours.
-struct HouseAd {
-    std::string title;
-    std::string line;
-    Color background;
-    Color accent;
-};
 
 class AdsService : public std::enable_shared_from_this<AdsService> {
 public:
