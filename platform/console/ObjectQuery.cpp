@@ -181,10 +181,13 @@ bool ObjectQuery::Parse(const std::string& json, const TypeDesc& desc, Value& ou
     if (!loader::ParseJson(json, j, error)) return false;
     LoadReport report;
     loader::ValueContext ctx{"", &report, nullptr, true};
-    ctx.resolve = [this](const std::string& path, const TypeInfo* component, const TypeDesc&,
+    ctx.resolve = [this](const std::string& path, const TypeInfo* component, const TypeDesc& want,
                          ObjectLink& link, std::string& why) {
         SceneObject* o = FindObject(path, why);
         if (!o) return false;
+        // A component field named by its object alone means that object's component of the
+        // field's type, as in scene files; comparing it with the object would never hold.
+        if (!component && want.kind == ValueKind::Component) component = want.Type();
         Object* target = o;
         if (component && !(target = o->GetComponent(*component))) {
             why = "'" + path + "' has no " + component->name;

@@ -90,6 +90,9 @@ TEST_F(ConsoleTest, SetCallAndExpect) {
     Ok("expect Door LtDoor speed == 4.5");
     Ok("expect Door LtDoor speed > 4");
     Ok("expect Hall/Lamp LtLamp intensity == 9");
+    // A component reference compares with the object that holds it, named as in scene files.
+    Ok("expect Door LtDoor lamp == \"Hall/Lamp\"");
+    EXPECT_NE(Error("expect Door LtDoor lamp == \"Door\"").find("has no LtLamp"), std::string::npos);
     Ok("expect Door LtDoor key == \"Hall\"");
     Ok("expect Door LtDoor mode == \"Broken\"");
     Ok("expect Door Transform position == [0, 1, 10.00001]");
