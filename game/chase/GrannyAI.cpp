@@ -127,8 +127,15 @@ void GrannyAI::OnPlateBreak(hw::Vector3 breakLocation) {
     currentState = GrannyState::Investigating;
 }
 
+bool GrannyAI::AtBreakSpot() const {
+    if (hw::Vector3::Distance(transform()->position(), lastBreakLocation) < 1) return true;
+    // A plate on a shelf or a high table is never within 1 of her feet: the end of her
+    // walk below it is as near as she can get, and there she searches.
+    return agent->isOnNavMesh() && !agent->pathPending() && agent->remainingDistance() <= 0.5f;
+}
+
 void GrannyAI::Investigate() {
-    if (hw::Vector3::Distance(transform()->position(), lastBreakLocation) >= 1) return;
+    if (!AtBreakSpot()) return;
     if (CatDistance() > detectionRange) {
         currentState = GrannyState::Searching;
         searchTimer = searchDuration;

@@ -76,6 +76,7 @@ private:
     void OnScreenBlack();
     void FadeIn();
     float CatDistance() const;
+    bool AtBreakSpot() const;
     void SetAnimBool(const char* name, bool value);
     void SetAnimTrigger(const char* name);
     void ShowWeapon(bool shown);

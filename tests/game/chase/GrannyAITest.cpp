@@ -61,6 +61,17 @@ TEST_F(GrannyAITest, SheWalksToABreakAtOnePointFiveAndSearchesTenSeconds) {
     EXPECT_FALSE(weapon->activeSelf());
 }
 
+TEST_F(GrannyAITest, ABreakOnAHighShelfIsSearchedFromBelowIt) {
+    Granny({-6, 0, -6}, {8, 0, 8});
+    Frames(1);
+    granny->OnPlateBreak({3, 1.6f, -6});  // out of her reach by more than 1
+    const double walk = Until([&] { return granny->currentState == GrannyState::Searching; }, 15);
+    ASSERT_GT(walk, 0) << "she would stand below it investigating for ever";
+    const Vector3 at = granny->transform()->position();
+    EXPECT_LT(Vector3::Distance({at.x, 0, at.z}, {3, 0, -6}), 0.6f) << "under the shelf";
+    EXPECT_GE(Vector3::Distance(at, {3, 1.6f, -6}), 1.0f);
+}
+
 TEST_F(GrannyAITest, ACatWithinRangeAtTheBreakKeepsHerInvestigating) {
     hw::LogCapture log;
     Granny(kOffMesh, kOffMesh + Vector3{5, 0, 0});
