@@ -1,4 +1,4 @@
 # The chase from an empty save: the three breaking quests finished by swats, the hints,
 # the pause panel, the balloon, and Granny's search, chase and knock-out; the last line
 # prints the finished quest text.
-hw_scenario_run(chase_full 0 "Break items in living room: 4/4" scenes/Chase.json chase_full.txt --seed 7)
+hw_scenario_run(chase_full 0 "Break items in living room: 4/4" Chase chase_full.txt --seed 7)
