@@ -29,15 +29,18 @@ void NavmeshPathDraw::Awake() {
     if (hw::LineRenderer* line = lr.Get()) {
         line->useWorldSpace = true;
         if (!line->sharedMaterial())
-            if (auto material = hw::Material::Load(kPathMaterial)) line->SetSharedMaterial(material);
+            if (auto material = hw::Material::Load(kPathMaterial))
+                line->SetSharedMaterial(material);
     } else {
         hw::Debug::LogWarning("NavmeshPathDraw on '" + gameObject()->name() +
                               "' has no LineRenderer; the guide line cannot show");
     }
     path.ClearCorners();
     const hw::NavigationSystem* navigation = hw::NavigationSystem::Of(gameObject()->world());
-    if (navigation && !navigation->hasNavMesh()) drawOnStart = true;
-    else Draw();
+    if (navigation && !navigation->hasNavMesh())
+        drawOnStart = true;
+    else
+        Draw();
 }
 
 void NavmeshPathDraw::Start() {

@@ -38,6 +38,8 @@ void SpriteFlip::flip(bool flipX) {
     flippedX = flipX;
     sprite->flipX = flipX;
     // The shader mirrors its own lighting by this; the material is shared on purpose.
-    if (auto material = sprite->sharedMaterial()) material->SetInt("_Flip", flipX ? -1 : 1);
-    else hw::Debug::LogWarning("SpriteFlip on '" + name() + "': the sprite has no material to tell");
+    if (auto material = sprite->sharedMaterial())
+        material->SetInt("_Flip", flipX ? -1 : 1);
+    else
+        hw::Debug::LogWarning("SpriteFlip on '" + name() + "': the sprite has no material to tell");
 }

@@ -51,18 +51,21 @@ hw::Transform* PlayerCamera() {
 void WindowCheck::Start() {
     hw::PlayerPrefs::SetInt(game::SaveKeys::Cut, 1);
     // The first window's trigger keeps whatever state the scene gave it.
-    for (int i = 1; i < WindowCount(); ++i) SetActive(windowTriggers[static_cast<size_t>(i)], false);
+    for (int i = 1; i < WindowCount(); ++i)
+        SetActive(windowTriggers[static_cast<size_t>(i)], false);
     UpdateInstruction();
 }
 
 void WindowCheck::UpdateInstruction() {
     hw::Text* text = instructionText.Get();
     if (currentWindowIndex < WindowCount()) {
-        if (text) text->text = "Go to window " + std::to_string(currentWindowIndex + 1) + " to check.";
+        if (text)
+            text->text = "Go to window " + std::to_string(currentWindowIndex + 1) + " to check.";
         return;
     }
     if (text) text->text = "You have checked all windows!";
-    if (GameManager* manager = GameManager::Instance.Get()) SetActive(manager->TouchControls, false);
+    if (GameManager* manager = GameManager::Instance.Get())
+        SetActive(manager->TouchControls, false);
     SetActive(LoadingScreen, true);
     StartRoutine(AwaitGameplay());
 }
@@ -70,7 +73,8 @@ void WindowCheck::UpdateInstruction() {
 void WindowCheck::OnTriggerEnter(hw::Collider* other) {
     if (!other || !other->CompareTag("WindowTrigger")) return;
     if (isChecking || currentWindowIndex >= WindowCount()) return;
-    if (other->gameObject() != windowTriggers[static_cast<size_t>(currentWindowIndex)].Get()) return;
+    if (other->gameObject() != windowTriggers[static_cast<size_t>(currentWindowIndex)].Get())
+        return;
     StartRoutine(WindowView(currentWindowIndex));
 }
 
@@ -91,8 +95,8 @@ void WindowCheck::MoveOnFrom(int i) {
 hw::Routine WindowCheck::WindowView(int i) {
     isChecking = true;
     const auto index = static_cast<size_t>(i);
-    hw::Transform* view = index < windowViewPositions.size() ? windowViewPositions[index].Get()
-                                                              : nullptr;
+    hw::Transform* view =
+        index < windowViewPositions.size() ? windowViewPositions[index].Get() : nullptr;
     hw::Transform* eye = PlayerCamera();
     hw::Transform* camera = cameraTransform.Get();
     if (!view || !eye || !camera) {
