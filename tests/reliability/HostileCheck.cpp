@@ -60,7 +60,7 @@ std::vector<Key> SavedKeys(const Args& args) {
             keys.push_back({K::Placed(e, index, K::Health), Kind::Int});
         }
     }
-    for (const std::string& t : Split(Arg(args, "tasks", "0,1,2,5,12,14"))) {
+    for (const std::string& t : Split(Arg(args, "tasks", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"))) {
         int id = std::atoi(t.c_str());
         keys.push_back({K::TaskDone(id), Kind::Int});
         keys.push_back({K::TaskAssigned(id), Kind::Int});
