@@ -170,6 +170,11 @@ TEST_F(WindowCheckTest, ThreeWindowsInOrderThenAllCheckedAndGameplayLoads) {
         EXPECT_FALSE(triggers[i]->activeSelf());
         EXPECT_TRUE(triggers[i + 1]->activeSelf());
         EXPECT_EQ(guide->destination.Get(), triggers[i + 1]->transform());
+        // The line has caught up with the new window by its next redraw.
+        const auto& line = guide->GetComponent<hw::LineRenderer>()->positions();
+        ASSERT_FALSE(line.empty());
+        EXPECT_NEAR(line.back().x, triggers[i + 1]->transform()->position().x, 0.3f);
+        EXPECT_NEAR(line.back().y, 0, 0.3f) << "on the floor, not at the trigger's height";
         EXPECT_FALSE(loading->activeSelf());
     }
     EXPECT_EQ(instruction->text, "Go to window 3 to check.");
