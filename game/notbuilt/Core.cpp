@@ -1,5 +1,0 @@
-// Placeholders of the core subsystem's operations: each logs a "not built yet"
-// warning naming itself and does nothing else, until its body moves into the
-// class's own source.
-//
-// None are left: the core subsystem is built.
