@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace hw {
 namespace {
@@ -15,6 +16,8 @@ struct LoggerState {
     std::shared_ptr<spdlog::sinks::basic_file_sink_mt> file;
     std::shared_ptr<spdlog::logger> logger;
     std::vector<LogCapture*> captures;
+    // Worker threads log too (analytics, loading); captures are shared with them.
+    std::mutex captureMutex;
 
     LoggerState() {
         console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
@@ -61,6 +64,7 @@ void Debug::LogError(std::string_view text) {
 void Debug::Write(LogLevel level, std::string_view text) {
     auto& state = State();
     state.logger->log(ToSpd(level), "{}", text);
+    std::lock_guard<std::mutex> lock(state.captureMutex);
     for (LogCapture* capture : state.captures)
         capture->entries_.push_back({level, std::string(text)});
 }
@@ -87,27 +91,37 @@ void Debug::SetConsoleLevel(LogLevel minimum) {
 }
 
 LogCapture::LogCapture() {
+    std::lock_guard<std::mutex> lock(State().captureMutex);
     State().captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
+    std::lock_guard<std::mutex> lock(State().captureMutex);
     auto& captures = State().captures;
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
 
+void LogCapture::Clear() {
+    std::lock_guard<std::mutex> lock(State().captureMutex);
+    entries_.clear();
+}
+
 bool LogCapture::Contains(std::string_view fragment) const {
+    std::lock_guard<std::mutex> lock(State().captureMutex);
     return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
         return e.text.find(fragment) != std::string::npos;
     });
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
+    std::lock_guard<std::mutex> lock(State().captureMutex);
     return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
         return e.level == level && e.text.find(fragment) != std::string::npos;
     });
 }
 
 size_t LogCapture::Count(LogLevel level) const {
+    std::lock_guard<std::mutex> lock(State().captureMutex);
     return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
                                              [&](const LogEntry& e) { return e.level == level; }));
 }

@@ -41,11 +41,13 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    // Safe to call from any thread, as logging is; Entries() only while no other
+    // thread is logging (tests read it after the work is done).
     const std::vector<LogEntry>& Entries() const { return entries_; }
     bool Contains(std::string_view fragment) const;
     bool Contains(LogLevel level, std::string_view fragment) const;
     size_t Count(LogLevel level) const;
-    void Clear() { entries_.clear(); }
+    void Clear();
 
 private:
     friend class Debug;

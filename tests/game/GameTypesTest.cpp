@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/input/InputTypes.h"
@@ -89,7 +90,8 @@ TEST(GameTypes, RegisterCreateRoundTripAndKeepTheirNames) {
         if (!platformTypes.count(t)) gameTypes.push_back(t);
 
     // Every component: added to a live object, each field survives get -> set -> get, and a
-    // frame with all of them (their hooks are placeholders so far) runs clean.
+    // frame with all of them, none wired to anything, runs without a crash (each may report
+    // what its scene left unset).
     int components = 0;
     for (const hw::TypeInfo* type : gameTypes) {
         if (!type->isComponent) continue;
@@ -109,7 +111,7 @@ TEST(GameTypes, RegisterCreateRoundTripAndKeepTheirNames) {
     EXPECT_GT(components, 0);
     world.Step(1.0 / 60.0);
     world.Step(1.0 / 60.0);
-    EXPECT_EQ(log.Count(hw::LogLevel::Error), 0u) << "a placeholder must only warn";
+    EXPECT_FALSE(log.Contains("not built yet")) << "every operation is built";
 
     ExpectRecordRoundTrip<Hestrel::PlayerValues>("PlayerValues");
     ExpectRecordRoundTrip<Hestrel::VirtualAxis>("VirtualAxis");
@@ -224,14 +226,14 @@ TEST(GameTypes, RegisterCreateRoundTripAndKeepTheirNames) {
     for (std::type_index s : item->requiredSingletons) reachesHero |= s == hero->cppType;
     EXPECT_TRUE(reachesHero) << "items reach the hero through its slot unchecked";
 
-    // A scene event calls a placeholder by name: it says what is missing and nothing else.
-    log.Clear();
+    // A scene event calls an operation by name: the consent button saves the consent.
     const hw::TypeInfo* loader = hw::TypeRegistry::Find("SceneLoader");
     ASSERT_NE(loader, nullptr);
     hw::SceneObject* menu = world.CreateObject("Menu");
     hw::Component* sceneLoader = menu->AddComponent(*loader);
+    hw::PlayerPrefs::DeleteKey("PrivacyPolicy");
     hw::Value result;
     ASSERT_NE(loader->FindMethod("PrivacyPolicyAccept"), nullptr);
     EXPECT_TRUE(loader->FindMethod("PrivacyPolicyAccept")->call(sceneLoader, hw::Value(), result));
-    EXPECT_TRUE(log.Contains(hw::LogLevel::Warning, "not built yet: SceneLoader::PrivacyPolicyAccept"));
+    EXPECT_EQ(hw::PlayerPrefs::GetInt("PrivacyPolicy", 0), 1);
 }
