@@ -327,10 +327,18 @@ void InventoryManager::Update() {
     hw::Vector3 cross = canvas->Crosshair->transform()->position();
     hw::Ray ray = camera->ScreenPointToRay(hw::Vector3(cross.x, cross.y - HologramOffset, 0));
     std::vector<hw::RaycastHit> hits = hw::Physics::RaycastAll(ray, 6, layermask);
+    // The nearest surface the ray meets holds the hologram: hits come in no set order, and
+    // one further along (the ground under a floor, the room behind a wall) would sink it.
+    const hw::RaycastHit* nearest = nullptr;
     for (const hw::RaycastHit& hit : hits) {
         if (!hit.collider) continue;
         hw::SceneObject* hitObject = hit.collider->gameObject();
         if (hitObject->CompareTag("Shop") || hitObject == hologram) continue;
+        if (!nearest || hit.distance < nearest->distance) nearest = &hit;
+    }
+    if (nearest) {
+        const hw::RaycastHit& hit = *nearest;
+        hw::SceneObject* hitObject = hit.collider->gameObject();
         hw::Transform* t = hologram->transform();
         float scroll = hw::Input::GetAxis("Mouse ScrollWheel");
         if (poster) {

@@ -13,6 +13,9 @@
 #include "platform/loader/Template.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Screen.h"
 #include "platform/render/ParticleSystem.h"
 #include "tests/game/hud/HudRig.h"
 #include "tests/platform/TestWorld.h"
@@ -298,6 +301,39 @@ TEST_F(InventoryTest, WearStartsTheFaultAtZeroAndRepairRestores) {
     d->Health = -1;
     d->LoadProfile();
     EXPECT_EQ(d->Health, 10) << "no saved health means full health";
+}
+
+// A floor over the ground, both on the placement ray: the piece stands on the floor.
+TEST_F(InventoryTest, TheHologramStandsOnTheNearestSurfaceTheRayMeets) {
+    world.AddSystem<hw::PhysicsWorld>(world);
+    Make();
+    SetWallet(1000, 10);
+    inv->Buy(Slot(0));
+    inv->LoadMyInventory();
+    inv->HologramOffset = 0;
+    inv->layermask = 1;
+    for (float y : {-1.0f, 0.0f}) {
+        hw::SceneObject* slab = world.CreateObject(y == 0 ? "Floor" : "Ground");
+        slab->transform()->SetPosition({0, y, 3});
+        auto* box = slab->AddComponent<hw::BoxCollider>();
+        box->SetCenter({0, -0.1f, 0});
+        box->SetSize({10, 0.2f, 10});
+    }
+    hw::SceneObject* eye = world.CreateObject("Eye");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<hw::Camera>();
+    eye->transform()->SetPosition({0, 1.6f, 0});
+    eye->transform()->LookAt({0, 0, 3});
+    hud->crosshair->SetActive(true);
+    hud->crosshair->transform()->SetPosition(
+        {static_cast<float>(hw::Screen::width()) / 2, static_cast<float>(hw::Screen::height()) / 2, 0});
+    Frames(1);
+    Slot(0)->Interact();
+    Frames(2);
+    hw::SceneObject* hologram = inv->CreatedObject.Get();
+    ASSERT_TRUE(hologram);
+    EXPECT_NEAR(hologram->transform()->position().y, 0, 1e-4f);
+    EXPECT_NEAR(hologram->transform()->position().z, 3, 0.05f);
 }
 
 TEST_F(InventoryTest, ADecorationIsGreenOnlyInsideAZoneTouchingNothingElse) {
