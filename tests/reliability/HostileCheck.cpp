@@ -3,7 +3,7 @@
 // string, SQL and quotes), starts the scene on it and plays a short scenario. Each
 // run must end well, leave a store that opens and holds only well-formed values,
 // and the check prints what the player was shown.
-//   game= assets= scene= scenario= work= [classes=a,b] [equipment=A,B] [tasks=1,2]
+//   game= assets= scene= scenario= work= [classes=a,b] [quick=a,b] [equipment=A,B] [tasks=1,2]
 //   [collectables=a,b]
 
 #include <cfloat>
@@ -107,8 +107,10 @@ void PutHostile(hw::PrefsStore& store, const std::string& cls, const Key& key) {
 
 int HostileCheck(const Args& args) {
     std::string game = Arg(args, "game"), work = Arg(args, "work");
+    // quick= names the classes of the default run; $HW_RELIABILITY_LONG plays them all.
+    std::string all = Arg(args, "classes", "negative,zero,huge,lowest,wrongkind,longstring,sql");
     std::vector<std::string> classes =
-        Split(Arg(args, "classes", "negative,zero,huge,lowest,wrongkind,longstring,sql"));
+        Split(EnvInt("HW_RELIABILITY_LONG", 0) ? all : Arg(args, "quick", all));
     std::vector<Key> keys = SavedKeys(args);
     int faults = 0;
     std::printf("%zu saved keys, %zu classes of hostile values, scene %s\n", keys.size(),

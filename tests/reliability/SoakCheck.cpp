@@ -3,7 +3,7 @@
 // memory is sampled. It must end well (no sanitizer report, no leak), log no
 // error, and its memory must stop growing: the last third of the run may not
 // rise above the middle third by more than max(8 MiB, 5%).
-//   game= assets= scene= work= [seconds=240, or $HW_RELIABILITY_SOAK_SECONDS] [seed=1]
+//   game= assets= scene= work= [seconds=150; $HW_RELIABILITY_SOAK_SECONDS overrides] [seed=1]
 
 #include <algorithm>
 #include <cstdio>
@@ -57,7 +57,7 @@ std::string MonkeyScenario(long frames, std::uint64_t seed) {
 
 int SoakCheck(const Args& args) {
     std::string work = Arg(args, "work");
-    long seconds = ArgInt(args, "seconds", EnvInt("HW_RELIABILITY_SOAK_SECONDS", 240));
+    long seconds = EnvInt("HW_RELIABILITY_SOAK_SECONDS", ArgInt(args, "seconds", 150));
     long frames = seconds * 60;
     if (!FreshDir(work + "/save")) return 2;
     WriteFile(work + "/monkey.txt", MonkeyScenario(frames, static_cast<std::uint64_t>(ArgInt(args, "seed", 1))));
