@@ -224,7 +224,14 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, PrefMap& 
     sqlite3_finalize(mode);
     if (rc == SQLITE_OK && journal != "wal") rc = SQLITE_READONLY;
     if (rc != SQLITE_OK) return fail(rc, "cannot switch to write-ahead logging");
-    if ((rc = Exec("PRAGMA synchronous = FULL")) != SQLITE_OK) return fail(rc, "cannot configure");
+    // A save is one small transaction. Checkpointing every few saves keeps the
+    // write-ahead log short, so it is rewritten in place and a save's fsync is
+    // not also growing the file; the limit keeps a large save from leaving it
+    // long, without cutting it back to nothing.
+    if ((rc = Exec("PRAGMA synchronous = FULL")) != SQLITE_OK ||
+        (rc = Exec("PRAGMA wal_autocheckpoint = 32")) != SQLITE_OK ||
+        (rc = Exec("PRAGMA journal_size_limit = 262144")) != SQLITE_OK)
+        return fail(rc, "cannot configure");
     if (fresh && (rc = Exec(kCreateSchema)) != SQLITE_OK) {
         std::string why = LastError(rc);
         if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
