@@ -190,6 +190,8 @@ void AdsService::HandlePointer() {
     for (const Touch& t : Input::touches())
         if (t.phase == TouchPhase::Began && hit(t.position)) pressed = true;
     if (pressed) CloseInterstitial();
+    // Nothing under the ad feels the click or touch, the closing one included.
+    Input::CapturePointer();
 }
 
 void AdsService::Advance(double realDelta, bool headless) {

@@ -101,9 +101,16 @@ bool Input::anyKeyDown() {
     return false;
 }
 
-bool Input::GetMouseButton(int button) { return GetKey(MouseButtonKey(button)); }
-bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseButtonKey(button)); }
-bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseButtonKey(button)); }
+bool Input::pointerCaptured() { return State().pointerCapturedFrame == Time::frameCount(); }
+void Input::CapturePointer() { State().pointerCapturedFrame = Time::frameCount(); }
+
+bool Input::GetMouseButton(int button) { return !pointerCaptured() && GetKey(MouseButtonKey(button)); }
+bool Input::GetMouseButtonDown(int button) {
+    return !pointerCaptured() && GetKeyDown(MouseButtonKey(button));
+}
+bool Input::GetMouseButtonUp(int button) {
+    return !pointerCaptured() && GetKeyUp(MouseButtonKey(button));
+}
 
 Vector3 Input::mousePosition() {
     Vector2 p = State().mousePosition;
@@ -123,10 +130,10 @@ void Input::ResetInputAxes() {
     s.mouseDelta = s.scrollDelta = {};
 }
 
-int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+int Input::touchCount() { return static_cast<int>(touches().size()); }
 
 Touch Input::GetTouch(int index) {
-    const auto& t = State().touches;
+    const auto& t = touches();
     if (index < 0 || index >= static_cast<int>(t.size())) {
         Debug::LogError("Input.GetTouch(" + std::to_string(index) + "): there are " +
                         std::to_string(t.size()) + " touches");
@@ -135,7 +142,10 @@ Touch Input::GetTouch(int index) {
     return t[static_cast<size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return State().touches; }
+const std::vector<Touch>& Input::touches() {
+    static const std::vector<Touch> none;
+    return pointerCaptured() ? none : State().touches;
+}
 
 bool Input::simulateMouseWithTouches() { return State().simulateMouseWithTouches; }
 void Input::SetSimulateMouseWithTouches(bool value) { State().simulateMouseWithTouches = value; }

@@ -37,6 +37,11 @@ public:
     static bool anyKeyDown();
 
     // Buttons 0 (primary), 1 (secondary), 2 (middle) ... 6; others read false.
+    // A full-screen overlay (an interstitial ad) that took this frame's pointer: mouse
+    // buttons read up and there are no touches for everything after it this frame.
+    static void CapturePointer();
+    static bool pointerCaptured();
+
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);

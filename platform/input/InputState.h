@@ -41,6 +41,7 @@ struct InputState {
     std::map<std::string, float, std::less<>> axisDeltas;
     float horizontal = 0;  // smoothed keyboard axes
     float vertical = 0;
+    int pointerCapturedFrame = -1;  // an overlay took the pointer in this frame
     CursorLockMode lockState = CursorLockMode::None;
     bool cursorVisible = true;
     bool simulateMouseWithTouches = true;

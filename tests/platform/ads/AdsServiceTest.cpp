@@ -12,9 +12,11 @@
 #include "platform/ads/AdsSystem.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/random/Random.h"
+#include "platform/reflect/TypeBuilder.h"
 #include "platform/render/Screen.h"
 #include "platform/settings/GameSettings.h"
 #include "platform/ui/GUI.h"
@@ -22,6 +24,14 @@
 #include "tests/platform/TestWorld.h"
 
 namespace {
+
+// Counts the clicks the game sees.
+class ClickCounter : public hw::Component {
+public:
+    int clicks = 0;
+    void Update() override { clicks += hw::Input::GetMouseButtonDown(0) ? 1 : 0; }
+    static void Bind(hw::TypeBuilder<ClickCounter>&) {}
+};
 
 class AdsServiceTest : public hwtest::WorldTest {
 protected:
@@ -182,6 +192,7 @@ TEST_F(AdsServiceTest, TheCloseButtonTakesAClickOnlyOnItself) {
     ASSERT_TRUE(ad);
     bool closed = false;
     ad->OnAdFullScreenContentClosed = [&] { closed = true; };
+    auto* game = world.CreateObject("Game")->AddComponent<ClickCounter>();
     ad->Show();
     Frames(1);
     hw::Rect button = hw::AdsService::CloseButtonRect();
@@ -195,6 +206,10 @@ TEST_F(AdsServiceTest, TheCloseButtonTakesAClickOnlyOnItself) {
     Frames(3);
     EXPECT_EQ(service->showing(), nullptr);
     EXPECT_TRUE(closed);
+    EXPECT_EQ(game->clicks, 0) << "clicks on the ad, the closing one too, stay with the ad";
+    hw::ScriptedInput::Click(640, 360);
+    Frames(3);
+    EXPECT_EQ(game->clicks, 1);
 }
 
 TEST_F(AdsServiceTest, DrawsVisiblePlacementsOnlyInAWindow) {
