@@ -21,6 +21,7 @@ World::~World() {
     for (auto& o : objects_)
         for (auto& c : o->components_) c->destroyed_ = true;
     objects_.clear();
+    Changed();
     if (current_ == this) current_ = previous_;
 }
 
@@ -36,6 +37,7 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
     o.transform_ = transform.get();
     o.components_.push_back(std::move(transform));
     objects_.push_back(std::move(object));
+    Changed();
     if (parent && parent->gameObject() && parent->gameObject()->world_ == this) {
         o.transform_->parent_ = parent;
         parent->children_.push_back(o.transform_);
@@ -80,6 +82,7 @@ Component* World::AddComponent(SceneObject& o, const TypeInfo& type) {
     c.object_ = &o;
     c.type_ = &type;
     o.components_.push_back(std::move(component));
+    Changed();
     Track(c);
     if (o.live_ && o.activeInHierarchy_) Activate(c);
     return &c;
@@ -116,6 +119,7 @@ void World::RefreshActive(SceneObject& o, bool parentActive) {
     bool now = o.live_ && !o.destroying_ && o.activeSelf_ && parentActive;
     if (now == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = now;
+    Changed();
     // Hooks may add components; index, and stop if the object flips again.
     for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_ == now; ++i) {
         Component& c = *o.components_[i];
@@ -389,6 +393,7 @@ void World::DestroyNow(SceneObject& root) {
     };
     collect(collect, root);
     for (SceneObject* o : tree) o->destroying_ = true;
+    Changed();
     for (SceneObject* o : tree)
         for (auto& c : o->components_) {
             Deactivate(*c);
@@ -410,6 +415,7 @@ void World::DestroyNow(SceneObject& root) {
     }
     for (SceneObject* o : tree) o->activeInHierarchy_ = false;
     listsDirty_ = true;
+    Changed();
     // Free children before parents, each exactly once.
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) FreeObject(**it);
 }
@@ -429,6 +435,7 @@ void World::FreeObject(SceneObject& o) {
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [&](const auto& p) { return p.get() == &o; });
     if (it != objects_.end()) objects_.erase(it);
+    Changed();
 }
 
 void World::DestroyNow(Component& c) {
@@ -438,6 +445,7 @@ void World::DestroyNow(Component& c) {
     routines_.StopAll(&c);
     delayedCalls_.Cancel(c);
     c.destroyed_ = true;
+    Changed();
     if (c.awoken_ && (c.type_->hooks & kHookOnDestroy)) c.OnDestroy();
     for (auto& s : systems_) s->ComponentDestroyed(c);
     listsDirty_ = true;
@@ -446,6 +454,7 @@ void World::DestroyNow(Component& c) {
     auto it = std::find_if(o.components_.begin(), o.components_.end(),
                            [&](const auto& p) { return p.get() == &c; });
     if (it != o.components_.end()) o.components_.erase(it);
+    Changed();
 }
 
 void World::CompactLists() {

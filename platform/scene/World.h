@@ -18,10 +18,13 @@
 // their Awake/OnEnable run together once construction ends, so references
 // between them are all set before any hook runs.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -118,6 +121,19 @@ private:
     SceneObject* CloneTree(const SceneObject& original, Transform* parent,
                            std::vector<std::pair<ObjectId, Object*>>& map);
 
+    // Look-ups by type run many times a frame (the main camera, every system's
+    // components) over thousands of objects; their answers are kept until an
+    // object or component comes, goes, or changes active state.
+    void Changed() { ++structure_; }
+    struct TypeList {
+        std::uint64_t structure = 0;
+        std::vector<void*> items;  // each a T* of the list's type, in creation order
+    };
+    template <class T>
+    const std::vector<void*>& ListOfType(bool includeInactive) const;
+    std::uint64_t structure_ = 1;
+    mutable std::unordered_map<std::type_index, TypeList> typeLists_[2];
+
     static inline World* current_ = nullptr;
     World* previous_ = nullptr;
 
@@ -160,22 +176,32 @@ T* World::GetSystem() const {
 }
 
 template <class T>
-std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
-    std::vector<T*> out;
-    for (const auto& o : objects_) {
-        if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
-        for (T* t : o->GetComponents<T>()) out.push_back(t);
+const std::vector<void*>& World::ListOfType(bool includeInactive) const {
+    TypeList& list = typeLists_[includeInactive ? 1 : 0][std::type_index(typeid(T))];
+    if (list.structure != structure_) {
+        list.items.clear();
+        for (const auto& o : objects_) {
+            if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+            for (T* t : o->GetComponents<T>()) list.items.push_back(t);
+        }
+        list.structure = structure_;
     }
+    return list.items;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    const std::vector<void*>& items = ListOfType<T>(includeInactive);
+    std::vector<T*> out;
+    out.reserve(items.size());
+    for (void* t : items) out.push_back(static_cast<T*>(t));
     return out;
 }
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-    for (const auto& o : objects_) {
-        if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
-        if (T* t = o->GetComponent<T>()) return t;
-    }
-    return nullptr;
+    const std::vector<void*>& items = ListOfType<T>(includeInactive);
+    return items.empty() ? nullptr : static_cast<T*>(items.front());
 }
 
 // The static helpers game code calls, acting on the current world.
