@@ -1,6 +1,7 @@
 // The reliability driver: runs the game binary the way a player and a hostile
 // world would, and checks that the saves and the game survive it.
 //   reliability CHECK name=value...   (see each check's file for its names)
+// longonly=1 skips the check (status 77) unless $HW_RELIABILITY_LONG is set.
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
         args[word.substr(0, eq)] = word.substr(eq + 1);
     }
     std::string check = argv[1];
+    if (Arg(args, "longonly") == "1" && !EnvInt("HW_RELIABILITY_LONG", 0)) {
+        std::printf("runs in the long run only (./test --long)\n");
+        return 77;
+    }
     if (check == "replay") return ReplayCheck(args);
     if (check == "crash") return CrashCheck(args);
     if (check == "hostile") return HostileCheck(args);
