@@ -37,8 +37,12 @@ hw::Color Approach(hw::Color from, hw::Color to, float t) {
 
 void DayNightManager::Awake() { Instance = this; }
 
+hw::Material* DayNightManager::FadingSky() const {
+    return skyboxMaterial ? skyboxMaterial.get() : hw::RenderSettings::skybox().get();
+}
+
 void DayNightManager::Start() {
-    if (skyboxMaterial) skyboxMaterial->SetFloat("_Exposure", 1);
+    if (hw::Material* sky = FadingSky()) sky->SetFloat("_Exposure", 1);
     hw::RenderSettings::SetAmbientIntensity(1);
     time = sunRiseHour / 24 * kDaySeconds;
     day = hw::PlayerPrefs::GetInt(game::SaveKeys::Day, 0);
@@ -78,9 +82,9 @@ void DayNightManager::ChangeTime() {
 
     const bool night = time < sunRiseHour * 3600 || time > sunSetHour * 3600;
     const float exposureGoal = night ? sunIntensity : 1.0f;
-    if (skyboxMaterial) {
-        const float old = skyboxMaterial->GetFloat("_Exposure");
-        skyboxMaterial->SetFloat("_Exposure", old + (exposureGoal - old) * kFadeStep);
+    if (hw::Material* sky = FadingSky()) {
+        const float old = sky->GetFloat("_Exposure");
+        sky->SetFloat("_Exposure", old + (exposureGoal - old) * kFadeStep);
     }
     const hw::Color ambientGoal = night ? ambienceColorNight : hw::Color{1, 1, 1, 1};
     hw::RenderSettings::SetAmbientLight(

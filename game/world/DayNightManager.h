@@ -2,6 +2,8 @@
 // DayNightManager: the game clock, 128 game seconds per second of play, starting at sunrise
 // with every scene. It drives the sun, sky, ambient colour and lamps, fires the sunset and
 // sunrise events once each, counts and saves days; Sleep() jumps to the next sunrise.
+// The sky whose "_Exposure" fades is skyboxMaterial, or the scene's own sky when that is
+// unset, so a clock placed in any scene darkens the sky that scene draws.
 
 #include <memory>
 #include <vector>
@@ -63,6 +65,9 @@ public:
     void Update() override;
 
     static void Bind(hw::TypeBuilder<DayNightManager>& b);
+
+private:
+    hw::Material* FadingSky() const;
 };
 
 }  // namespace Hestrel

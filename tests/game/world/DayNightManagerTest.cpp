@@ -204,4 +204,19 @@ TEST_F(DayNightTest, NightFadesSkyAndAmbientTowardsItsTargets) {
     EXPECT_NEAR(amb.a, 1, 1e-5);
 }
 
+// A clock given no sky of its own fades the one the scene draws, from 1 at the start.
+TEST_F(DayNightTest, WithoutItsOwnSkyTheClockFadesTheScenesSky) {
+    Make();
+    clock->skyboxMaterial = nullptr;
+    auto sceneSky = hw::Material::Create("Skybox");
+    sceneSky->SetFloat("_Exposure", 0.3f);
+    hw::RenderSettings::SetSkybox(sceneSky);
+    Frames(1);
+    EXPECT_FLOAT_EQ(sceneSky->GetFloat("_Exposure"), 1);
+    clock->time = 23 * 3600.0f;
+    hw::Time::SetTimeScale(0);
+    Frames(1);
+    EXPECT_NEAR(sceneSky->GetFloat("_Exposure"), 1 + (sun->intensity - 1) * 0.02f, 1e-5);
+}
+
 }  // namespace
