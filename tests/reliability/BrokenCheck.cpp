@@ -1,4 +1,6 @@
-// broken: the game started on broken files and a hostile machine. Each case must
+// broken: the game started on broken files and a hostile machine: the store file
+// garbage, truncated or locked; a read-only save folder; a missing or broken scene,
+// template, sound, texture or font; no sound device. Each case must
 // give a clear message, go on where it can (a scene that cannot be shown ends the
 // run with status 1), and lose nothing the player had saved.
 //   game= assets= work= [cases=a,b] [xvfb=PATH]
@@ -203,6 +205,33 @@ int BrokenCheck(const Args& args) {
                      nullptr});
     // Windowed runs: the system's display and sound libraries keep memory to the end,
     // which the leak checker would report as ours.
+    // The main menu naming a missing texture, or a texture of random bytes. The garbage
+    // lives in an asset folder of its own whose other entries lead to the real ones.
+    auto brokenMenu = [&](const std::string& w, const std::string& texture, bool garbageFile) {
+        std::error_code ec;
+        std::string root = w + "/assets";
+        fs::remove_all(root, ec);
+        fs::create_directories(root + "/textures", ec);
+        for (const auto& entry : fs::directory_iterator(assets, ec))
+            fs::create_symlink(fs::absolute(entry.path()), root + "/" + entry.path().filename().string(), ec);
+        if (garbageFile) WriteFile(root + "/" + texture, garbage);
+        std::string scene = ReadFile(assets + "/scenes/Scene_MainMenu.json");
+        const std::string from = "textures/icon_coin.png";
+        for (size_t at; (at = scene.find(from)) != std::string::npos;) scene.replace(at, from.size(), texture);
+        return WriteFile(w + "/Menu.json", scene);
+    };
+    cases.push_back({"texture-missing", 1, "Sprite 'textures/missing.png' does not load", {}, {}, false,
+                     [&](const std::string& save, const std::string& w, std::string&) {
+                         WritePlayerSave(save);
+                         return brokenMenu(w, "textures/missing.png", false);
+                     },
+                     nullptr});
+    cases.push_back({"texture-garbage", 1, "Sprite 'textures/garbage.png' does not load: cannot decode image", {}, {}, false,
+                     [&](const std::string& save, const std::string& w, std::string&) {
+                         WritePlayerSave(save);
+                         return brokenMenu(w, "textures/garbage.png", true);
+                     },
+                     nullptr});
     cases.push_back({"font-missing", 0, "Font '/nonexistent/font.ttf' could not be read",
                      {"--font", "/nonexistent/font.ttf", "--frames", "30"}, {"ASAN_OPTIONS=detect_leaks=0"}, true,
                      [&](const std::string& save, const std::string&, std::string&) {
@@ -240,10 +269,12 @@ int BrokenCheck(const Args& args) {
             ++skipped;
             continue;
         }
-        std::string runAssets = fs::exists(w + "/assets") ? w + "/assets" : hud;
+        std::string runAssets = fs::exists(w + "/assets/Hud.json") ? w + "/assets" : hud;
         std::vector<std::string> gameArgs;
         if (!c.windowed) gameArgs.push_back("--headless");
         gameArgs.insert(gameArgs.end(), {"--save-dir", save, "--settings", w + "/settings.toml"});
+        if (c.name.rfind("texture-", 0) == 0)
+            c.extraArgs = {"--assets", w + "/assets", "--scene", w + "/Menu.json"};
         bool ownScene = false;
         for (const std::string& a : c.extraArgs) ownScene = ownScene || a == "--scene";
         if (!ownScene) gameArgs.insert(gameArgs.end(), {"--assets", runAssets, "--scene", "HudFixture"});
