@@ -54,7 +54,6 @@ private:
     bool listening_ = false;
     long frames_ = 0;   // input steps seen: the index of the step to come
     long written_ = 0;  // the frame the replay stands at after what was written
-    bool inFrame_ = false;
 };
 
 }  // namespace hw
