@@ -5,3 +5,6 @@ hw_scenario_run(street.day_night 0 "Elsie" scenes/tests/street/StreetView.json s
 # Walking up to the seller's stall and pressing E: her three introduction lines under her
 # name, the saved meeting, the line closed by walking off, then the shop.
 hw_scenario_run(street.seller 0 "Mira" scenes/tests/street/StreetView.json street_seller.txt)
+# A townsperson met on the pavement: she stops for her line and walks on once the player
+# is more than 6 units away.
+hw_scenario_run(street.talk 0 "Ada" scenes/tests/street/StreetView.json street_talk.txt --seed 7)
