@@ -90,6 +90,7 @@ void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& t
     transparent.clear();
     for (gl::MeshItem& item : items) {
         if (!cam.DrawsLayer(item.layer)) continue;
+        if (!gl::InView(view.viewProj, item.boundsCenter, item.boundsRadius)) continue;
         item.depth = glm::dot(glm::vec3(item.model[3]) - view.position, view.forward);
         (item.transparent ? transparent : opaque).push_back(&item);
     }

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -95,6 +97,16 @@ const GlMesh* GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
     attrib(3, 3, 8);
     glBindVertexArray(0);
     e.gl.indexCount = static_cast<int>(mesh->triangles.size());
+    Vector3 lo = mesh->vertices[0], hi = lo;
+    for (const Vector3& p : mesh->vertices) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    e.gl.center[0] = (lo.x + hi.x) * 0.5f;
+    e.gl.center[1] = (lo.y + hi.y) * 0.5f;
+    e.gl.center[2] = (lo.z + hi.z) * 0.5f;
+    e.gl.radius = 0.5f * std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) +
+                                   (hi.z - lo.z) * (hi.z - lo.z));
     auto& slot = entries_[mesh.get()];
     slot = std::move(e);
     return &slot.gl;

@@ -36,6 +36,19 @@ bool IsTransparent(const Material& m) {
     return ColorOr(m, "_Color", Color::white()).a < 0.999f;
 }
 
+bool InView(const glm::mat4& m, glm::vec3 c, float radius) {
+    // The six planes of the view read off the matrix's rows: row 3 plus or minus rows 0..2.
+    for (int axis = 0; axis < 3; ++axis)
+        for (float sign : {1.0f, -1.0f}) {
+            glm::vec4 p(m[0][3] + sign * m[0][axis], m[1][3] + sign * m[1][axis],
+                        m[2][3] + sign * m[2][axis], m[3][3] + sign * m[3][axis]);
+            const float len = glm::length(glm::vec3(p));
+            if (!(len > 0)) continue;
+            if ((glm::dot(glm::vec3(p), c) + p.w) / len < -radius) return false;
+        }
+    return true;
+}
+
 bool MeshPass::Build(std::string& error) {
     return lit_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error) &&
            depth_.Build("depth", shaders::kMeshVertex, shaders::kDepthFragment, error);
@@ -54,6 +67,11 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
         item.mesh = mesh;
         item.model = ModelMatrix(*r->transform());
         item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        item.boundsCenter =
+            glm::vec3(item.model * glm::vec4(mesh->center[0], mesh->center[1], mesh->center[2], 1.0f));
+        const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                                      glm::length(glm::vec3(item.model[2]))});
+        item.boundsRadius = mesh->radius * scale;
         item.material = r->sharedMaterial();
         if (!item.material) {
             static const std::shared_ptr<Material> fallback = Material::Create("Standard");

@@ -40,7 +40,14 @@ struct MeshItem {
     bool castShadows = true;
     int layer = 0;
     int sortingOrder = 0;
+    // World-space sphere around the mesh; a camera skips items wholly outside its view.
+    glm::vec3 boundsCenter{0};
+    float boundsRadius = 0;
 };
+
+// Whether a sphere reaches into the view of `viewProj` (a conservative test:
+// a few spheres beside a corner of the view pass too).
+bool InView(const glm::mat4& viewProj, glm::vec3 center, float radius);
 
 bool IsTransparent(const Material& m);
 
