@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/log/Debug.h"
+
 namespace hw {
 namespace {
 
@@ -44,9 +46,37 @@ Texture2D::Texture2D(int width, int height, Color fill)
 
 std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& fullPath, std::string& error) {
     int w = 0, h = 0, n = 0;
-    unsigned char* data = stbi_load(fullPath.c_str(), &w, &h, &n, 4);
-    if (!data && !stbi_failure_reason()) error = "cannot read " + fullPath;
-    return FromDecoded(data, w, h, error);
+    if (!stbi_info(fullPath.c_str(), &w, &h, &n) || w < 1 || h < 1 ||
+        static_cast<long long>(w) * h > INT_MAX / 4) {
+        const char* why = stbi_failure_reason();
+        error = why ? std::string("cannot decode image: ") + why : "cannot read " + fullPath;
+        return nullptr;
+    }
+    auto tex = std::make_shared<Texture2D>();
+    tex->width_ = w;
+    tex->height_ = h;
+    tex->pending_ = fullPath;
+    return tex;
+}
+
+void Texture2D::Decode() const {
+    if (pending_.empty()) return;
+    const std::string path = std::move(pending_);
+    pending_.clear();
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    std::string error;
+    std::shared_ptr<Texture2D> decoded =
+        w == width_ && h == height_ ? FromDecoded(data, w, h, error) : nullptr;
+    if (decoded) {
+        pixels_ = std::move(decoded->pixels_);
+        return;
+    }
+    if (data && !decoded) stbi_image_free(data);
+    Debug::LogError("Texture '" + path + "': " +
+                    (error.empty() ? std::string("the file changed since it was read") : error) +
+                    "; drawn white");
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 255);
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadMemory(const std::uint8_t* data, size_t size,
@@ -62,6 +92,7 @@ std::shared_ptr<Texture2D> Texture2D::LoadMemory(const std::uint8_t* data, size_
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
+    Decode();
     if (pixels_.empty()) return Color::clear();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
@@ -72,6 +103,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Decode();
     std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) +
                                 static_cast<size_t>(x)) * 4];
     p[0] = ToByte(c.r);
@@ -87,6 +119,7 @@ bool Texture2D::SetPixels(int width, int height, std::vector<std::uint8_t> rgba)
         return false;
     width_ = width;
     height_ = height;
+    pending_.clear();
     pixels_ = std::move(rgba);
     ++version_;
     return true;

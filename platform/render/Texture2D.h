@@ -24,7 +24,9 @@ public:
     // A texture of the given size filled with `fill`. Sizes below 1 become 1.
     Texture2D(int width, int height, Color fill = Color::white());
 
-    // Decodes an image file; null with `error` set when it cannot.
+    // Reads an image file's size now and decodes its pixels the first time they
+    // are asked for (a headless run never asks); null with `error` set when the
+    // file is not an image. A body found damaged then reads as white, logged.
     static std::shared_ptr<Texture2D> LoadFile(const std::string& fullPath, std::string& error);
     // Decodes an image held in memory (PNG bytes, say).
     static std::shared_ptr<Texture2D> LoadMemory(const std::uint8_t* data, size_t size,
@@ -33,7 +35,10 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // width * height * 4 bytes, bottom row first.
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const {
+        Decode();
+        return pixels_;
+    }
 
     // Out-of-range coordinates clamp to the edge.
     Color GetPixel(int x, int y) const;
@@ -47,9 +52,12 @@ public:
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 
 private:
+    void Decode() const;
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::string pending_;  // the file whose pixels are still to be decoded
+    mutable std::vector<std::uint8_t> pixels_;
     std::uint64_t version_ = 0;
 };
 
