@@ -30,6 +30,8 @@ public:
     // live in the build tree). Cleared by SetRoot.
     static void AddFallbackRoot(std::string root);
     // The file system path of an asset path, or "" (and `error`) when the path is refused.
+    // Where a file was found is remembered until ClearCache or ForgetLoaded; a file
+    // not found is looked for again each time.
     static std::string Resolve(const std::string& assetPath, std::string& error);
 
     template <class T>

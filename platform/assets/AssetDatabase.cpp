@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/assets/Asset.h"
@@ -17,6 +19,10 @@ struct State {
         loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
     std::set<std::pair<std::type_index, std::string>> provided;
+    // A scene names the same few meshes and materials thousands of times: where
+    // each was found, and the names made in code, spare a file check apiece.
+    std::unordered_map<std::string, std::string> found;
+    std::unordered_set<std::string> providedPaths;
 };
 
 State& S() {
@@ -29,14 +35,12 @@ State& S() {
 void AssetDatabase::SetRoot(std::string root) {
     S().root = std::move(root);
     S().fallbacks.clear();
-    S().cache.clear();
-    S().provided.clear();
+    AssetDatabase::ClearCache();
 }
 
 void AssetDatabase::AddFallbackRoot(std::string root) {
     S().fallbacks.push_back(std::move(root));
-    S().cache.clear();
-    S().provided.clear();
+    AssetDatabase::ClearCache();
 }
 
 const std::string& AssetDatabase::Root() {
@@ -55,13 +59,16 @@ std::string AssetDatabase::Resolve(const std::string& assetPath, std::string& er
             error = "asset path '" + assetPath + "' may not leave the asset folder";
             return {};
         }
-    std::filesystem::path primary = std::filesystem::path(S().root) / p;
+    State& s = S();
+    if (auto it = s.found.find(assetPath); it != s.found.end()) return it->second;
+    std::filesystem::path primary = std::filesystem::path(s.root) / p;
+    if (s.providedPaths.count(assetPath)) return primary.string();
     std::error_code ec;
-    if (!std::filesystem::exists(primary, ec))
-        for (const std::string& fallback : S().fallbacks) {
-            std::filesystem::path candidate = std::filesystem::path(fallback) / p;
-            if (std::filesystem::exists(candidate, ec)) return candidate.string();
-        }
+    if (std::filesystem::exists(primary, ec)) return s.found[assetPath] = primary.string();
+    for (const std::string& fallback : s.fallbacks) {
+        std::filesystem::path candidate = std::filesystem::path(fallback) / p;
+        if (std::filesystem::exists(candidate, ec)) return s.found[assetPath] = candidate.string();
+    }
     return primary.string();
 }
 
@@ -100,15 +107,19 @@ void AssetDatabase::ProvideAny(std::type_index type, const std::string& assetPat
                                std::shared_ptr<const void> asset) {
     S().cache[std::make_pair(type, assetPath)] = std::move(asset);
     S().provided.insert(std::make_pair(type, assetPath));
+    S().providedPaths.insert(assetPath);
 }
 
 void AssetDatabase::ClearCache() {
     S().cache.clear();
     S().provided.clear();
+    S().found.clear();
+    S().providedPaths.clear();
 }
 
 void AssetDatabase::ForgetLoaded() {
     State& s = S();
+    s.found.clear();
     for (auto it = s.cache.begin(); it != s.cache.end();)
         it = s.provided.count(it->first) ? std::next(it) : s.cache.erase(it);
 }
