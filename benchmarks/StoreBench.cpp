@@ -1,6 +1,6 @@
 // What one settings save costs, next to the two simplest ways to make bytes
 // durable: an fsync'd 4 KiB write, and rewriting a small key=value file then
-// renaming it into place. All three run in one temporary folder on the same
+// renaming it into place (as the goal states it: no fsync of the folder). All three run in one temporary folder on the same
 // disk ($HW_BENCH_DIR, else the working folder: /tmp may be memory, where fsync
 // costs nothing). Wall time is what counts here, not CPU time.
 
@@ -9,11 +9,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/store/PrefsStore.h"
 
@@ -112,8 +114,69 @@ void BM_Rewrite200Rename(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The three side by side, taking turns every iteration, so a disk that the
+// other users of the machine slow down slows all three alike; each figure is
+// the mean of its own turns.
+void BM_StoreSaveBeside(benchmark::State& state) {
+    BenchDir dir;
+    if (!dir.Ok()) return state.SkipWithError("cannot make a temporary folder");
+    auto store = hw::PrefsStore::Open(dir.File("prefs.db"));
+    if (!store->SavingEnabled()) return state.SkipWithError("the store cannot save here");
+    for (int i = 0; i < 200; ++i) store->SetString("key." + std::to_string(i), "value");
+    store->Save();
+    int fd = open(dir.File("raw.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return state.SkipWithError("cannot create the file");
+    const std::string block(4096, 'x');
+    const std::string target = dir.File("prefs.txt"), temp = dir.File("prefs.txt.tmp");
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "key." + std::to_string(i) + "=value\n";
+
+    using Clock = std::chrono::steady_clock;
+    auto since = [](Clock::time_point t) {
+        return std::chrono::duration<double, std::micro>(Clock::now() - t).count();
+    };
+    std::vector<double> save, raw, rewrite;
+    int value = 0;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        store->SetInt("volume", ++value);
+        if (!store->Save()) {
+            state.SkipWithError("Save() failed");
+            break;
+        }
+        save.push_back(since(t));
+        t = Clock::now();
+        if (pwrite(fd, block.data(), block.size(), 0) != static_cast<ssize_t>(block.size()) ||
+            fsync(fd) != 0) {
+            state.SkipWithError("write or fsync failed");
+            break;
+        }
+        raw.push_back(since(t));
+        t = Clock::now();
+        int out = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        bool ok = out >= 0 && WriteAll(out, text) && fsync(out) == 0;
+        if (out >= 0) close(out);
+        if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
+            state.SkipWithError("rewrite failed");
+            break;
+        }
+        rewrite.push_back(since(t));
+    }
+    close(fd);
+    // Means, as every other figure is: the store's checkpoint every few dozen saves counts.
+    auto mean = [](const std::vector<double>& v) {
+        double sum = 0;
+        for (double x : v) sum += x;
+        return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+    };
+    state.counters["save_us"] = mean(save);
+    state.counters["raw_us"] = mean(raw);
+    state.counters["rewrite_us"] = mean(rewrite);
+}
+
 }  // namespace
 
+BENCHMARK(BM_StoreSaveBeside)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(150);
 BENCHMARK(BM_StoreFlush)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawWriteFsync4K)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Rewrite200Rename)->UseRealTime()->Unit(benchmark::kMicrosecond);

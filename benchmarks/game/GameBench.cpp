@@ -11,9 +11,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -24,6 +28,7 @@
 #include "platform/gl/GlRenderSystem.h"
 #include "platform/gl/GlTypes.h"
 #include "platform/log/Debug.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/random/Random.h"
 #include "platform/scenes/SceneSystem.h"
 #include "platform/store/PlayerPrefs.h"
@@ -33,6 +38,7 @@
 #include "game/GameTypes.h"
 #include "game/chase/BrokenItem.h"
 #include "game/chase/GrannyAI.h"
+#include "game/interaction/BoxScript.h"
 #include "game/world/CivilianController.h"
 
 namespace {
@@ -132,52 +138,102 @@ void BM_GameplayFrame(benchmark::State& state) {
     TimeFrames(state, run);
 }
 
-// Every civilian and every breakable copied nine more times beside itself.
+// Every civilian and every breakable (loose boxes and crockery, plates) copied
+// nine more times beside itself. The copies must be walking by the time the
+// frames are timed, or the row would time ten times the statues.
 void BM_GameplayFrameCrowded(benchmark::State& state) {
     SceneRun run;
     std::string why;
     if (!run.Open("Gameplay", true, why)) return state.SkipWithError(why.c_str());
-    std::vector<hw::SceneObject*> originals;
-    for (auto* c : run.world().FindObjectsOfType<Hestrel::CivilianController>()) originals.push_back(c->gameObject());
-    for (auto* b : run.world().FindObjectsOfType<BrokenItem>()) originals.push_back(b->gameObject());
-    if (originals.empty()) return state.SkipWithError("no civilians or breakables to multiply");
+    hw::World& world = run.world();
+    auto civilians = [&] { return world.FindObjectsOfType<Hestrel::CivilianController>(); };
+    auto breakables = [&] {
+        std::vector<hw::SceneObject*> all;
+        for (auto* b : world.FindObjectsOfType<Hestrel::BoxScript>()) all.push_back(b->gameObject());
+        for (auto* b : world.FindObjectsOfType<BrokenItem>()) all.push_back(b->gameObject());
+        return all;
+    };
+    const size_t people = civilians().size(), things = breakables().size();
+    if (people == 0 || things == 0) return state.SkipWithError("no civilians or no breakables to multiply");
+    std::vector<hw::SceneObject*> originals = breakables();
+    for (auto* c : civilians()) originals.push_back(c->gameObject());
+    std::vector<std::pair<hw::Transform*, hw::Vector3>> copiedPeople;
     for (hw::SceneObject* o : originals)
         for (int i = 1; i < 10; ++i) {
             hw::Transform* t = o->transform();
             hw::Vector3 offset(0.4f * static_cast<float>(i % 3), 0, 0.4f * static_cast<float>(i / 3));
-            run.world().Instantiate(*o, t->position() + offset, t->rotation(), t->parent());
+            hw::SceneObject* copy = world.Instantiate(*o, t->position() + offset, t->rotation(), t->parent());
+            if (copy && copy->GetComponent<Hestrel::CivilianController>())
+                copiedPeople.emplace_back(copy->transform(), copy->transform()->position());
         }
-    state.counters["copied"] = static_cast<double>(originals.size());
+    if (civilians().size() != 10 * people || breakables().size() != 10 * things)
+        return state.SkipWithError("the copies did not all arrive");
     run.Frames(300);
+    int walked = 0;
+    for (const auto& [t, from] : copiedPeople) walked += hw::Vector3::Distance(t->position(), from) > 0.5f;
+    if (walked * 2 < static_cast<int>(copiedPeople.size()))
+        return state.SkipWithError("most copied civilians stood still");
     TimeFrames(state, run);
+    state.counters["civilians"] = static_cast<double>(10 * people);
+    state.counters["breakables"] = static_cast<double>(10 * things);
+    state.counters["copies_walked"] = static_cast<double>(walked) / static_cast<double>(copiedPeople.size());
 }
 
-// The cat stays a few steps in front of Granny, so she keeps chasing.
+// Granny is sent to search where a plate broke with the cat in sight, so she
+// chases; the chase is made to last and the cat steps out of her reach (off the
+// clock) whenever she closes in, so every timed frame is a chase frame.
 void BM_ChaseFrameGrannyChasing(benchmark::State& state) {
     SceneRun run;
     std::string why;
     if (!run.Open("Chase", true, why)) return state.SkipWithError(why.c_str());
     auto grannies = run.world().FindObjectsOfType<GrannyAI>();
-    hw::SceneObject* cat = run.world().FindWithTag("Player");
-    if (grannies.empty() || !cat) return state.SkipWithError("no Granny or no cat in the scene");
+    if (grannies.empty() || !grannies.front()->cat.Get()) return state.SkipWithError("no Granny or no cat in the scene");
     GrannyAI* granny = grannies.front();
-    auto keepAhead = [&] {
-        hw::Transform* g = granny->transform();
-        cat->transform()->SetPosition(g->position() + g->forward() * 3.5f);
+    hw::Transform* cat = granny->cat.Get();
+    run.Frames(60);  // everyone settled on the floor
+    std::mt19937 rng(11);
+    // A point of her floor at about `distance` she can walk to.
+    auto placeCat = [&](float distance) {
+        const hw::Vector3 from = granny->transform()->position();
+        std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+        for (int attempt = 0; attempt < 64; ++attempt) {
+            float a = angle(rng);
+            hw::Vector3 want = from + hw::Vector3(std::cos(a), 0, std::sin(a)) * distance;
+            hw::NavMeshHit hit;
+            if (!hw::NavMesh::SamplePosition(want, hit, 0.5f) || std::fabs(hit.position.y - from.y) > 0.5f) continue;
+            float d = hw::Vector3::Distance(hit.position, from);
+            if (d < distance - 0.6f || d > distance + 0.6f) continue;
+            hw::NavMeshPath path;
+            if (!hw::NavMesh::CalculatePath(from, hit.position, hw::NavMesh::AllAreas, path) ||
+                path.status != hw::NavMeshPathStatus::PathComplete)
+                continue;
+            cat->SetPosition(hit.position);
+            return true;
+        }
+        return false;
     };
-    for (int i = 0; i < 600 && granny->currentState != GrannyState::Chasing; ++i) {
-        keepAhead();
-        run.Frames(1);
-    }
+    granny->chaseDuration = 1e9f;
+    if (!placeCat(granny->detectionRange + 3)) return state.SkipWithError("no room for the cat away from Granny");
+    granny->OnPlateBreak(granny->transform()->position());
+    run.Frames(2);  // at the spot, nobody in sight: she searches
+    if (!placeCat(granny->detectionRange - 1.5f)) return state.SkipWithError("no room for the cat near Granny");
+    run.Frames(2);
     if (granny->currentState != GrannyState::Chasing) return state.SkipWithError("Granny never chased");
-    long chasing = 0, frames = 0;
+    long chasing = 0, frames = 0, steps = 0;
     for (auto _ : state) {
-        keepAhead();
+        if (hw::Vector3::Distance(granny->transform()->position(), cat->position()) < granny->attackRange + 1) {
+            state.PauseTiming();
+            placeCat(granny->detectionRange - 1);
+            ++steps;
+            state.ResumeTiming();
+        }
         run.Frames(1);
         ++frames;
         chasing += granny->currentState == GrannyState::Chasing;
     }
     state.counters["chasing_share"] = frames ? static_cast<double>(chasing) / static_cast<double>(frames) : 0;
+    state.counters["cat_steps_away"] = static_cast<double>(steps);
+    if (chasing * 100 < frames * 99) state.SkipWithError("Granny stopped chasing during the timed frames");
 }
 
 void DrawnFrame(benchmark::State& state, const char* scene) {
@@ -192,7 +248,19 @@ void DrawnFrame(benchmark::State& state, const char* scene) {
 void BM_GameplayDrawnFrame(benchmark::State& state) { DrawnFrame(state, "Gameplay"); }
 void BM_ReferenceDrawnFrame(benchmark::State& state) { DrawnFrame(state, "Reference"); }
 
-// The game binary as a player starts it, headless; seconds of wall time and peak memory.
+// The game binary as a player starts it, headless: seconds of wall time from
+// the fork to the line it prints once its frames are run (before it tears the
+// world down; to its exit when it prints none), and its peak memory then.
+// The peak resident memory of the running game itself. The rusage of its exit
+// would not do: a child forked from this process starts out holding this
+// process's pages, and that peak stays on its record after the exec.
+long PeakKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
 struct ProcessRun {
     double seconds = -1;
     double peakMb = 0;
@@ -206,23 +274,48 @@ ProcessRun RunGame(const std::vector<std::string>& args) {
     all.insert(all.end(), args.begin(), args.end());
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // A terminal, so its standard output is line-buffered and the line comes
+    // when it is printed, not when the process exits.
+    int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 || !::ptsname(master)) {
+        if (master >= 0) ::close(master);
+        return out;
+    }
+    std::string slaveName = ::ptsname(master);
     auto start = std::chrono::steady_clock::now();
     pid_t pid = ::fork();
     if (pid == 0) {
+        int slave = ::open(slaveName.c_str(), O_RDWR | O_NOCTTY);
+        if (slave >= 0) ::dup2(slave, 1);
         int devnull = ::open("/dev/null", O_WRONLY);
-        if (devnull >= 0) {
-            ::dup2(devnull, 1);
-            ::dup2(devnull, 2);
-        }
+        if (devnull >= 0) ::dup2(devnull, 2);
+        ::close(master);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
-    if (pid < 0) return out;
+    if (pid < 0) {
+        ::close(master);
+        return out;
+    }
+    std::string printed;
+    char buffer[4096];
+    double marked = -1;
+    long peakKb = -1;
+    // Reading ends with EIO once the child's side of the terminal is closed.
+    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) {
+        printed.append(buffer, static_cast<size_t>(n));
+        if (marked < 0 && printed.find("headless frames.") != std::string::npos) {
+            marked = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            peakKb = PeakKb(pid);
+        }
+    }
+    ::close(master);
     int status = 0;
     struct rusage usage {};
     if (::wait4(pid, &status, 0, &usage) != pid) return out;
-    out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    out.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    double exited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    out.seconds = marked >= 0 ? marked : exited;
+    out.peakMb = static_cast<double>(peakKb >= 0 ? peakKb : usage.ru_maxrss) / 1024.0;
     out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return out;
 }

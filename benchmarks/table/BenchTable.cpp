@@ -5,6 +5,7 @@
 // Exits 0 when every goal holds, 1 when one misses, 2 when a figure is missing.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -14,6 +15,13 @@
 #include <nlohmann/json.hpp>
 
 namespace {
+
+// Where the figures were taken: the machine is shared, so its load is part of the result.
+struct Machine {
+    std::string cpu;
+    int cpus = 0;
+    std::vector<std::string> loads;  // each results file's load average at its start
+};
 
 struct Measure {
     double ms = 0;
@@ -28,7 +36,7 @@ double ToMs(double value, const std::string& unit) {
 }
 
 // Medians where the run was repeated, else the single run.
-std::map<std::string, Measure> Read(const std::vector<std::string>& files) {
+std::map<std::string, Measure> Read(const std::vector<std::string>& files, Machine& machine) {
     std::map<std::string, Measure> single, median;
     for (const std::string& file : files) {
         std::ifstream in(file);
@@ -36,6 +44,16 @@ std::map<std::string, Measure> Read(const std::vector<std::string>& files) {
         if (doc.is_discarded() || !doc.contains("benchmarks")) {
             std::fprintf(stderr, "bench_table: %s is not a benchmark result\n", file.c_str());
             continue;
+        }
+        if (doc.contains("context")) {
+            const auto& c = doc["context"];
+            machine.cpus = c.value("num_cpus", machine.cpus);
+            if (c.contains("load_avg") && c["load_avg"].is_array() && !c["load_avg"].empty()) {
+                char load[96];
+                std::snprintf(load, sizeof load, "%s %.1f", std::filesystem::path(file).stem().c_str(),
+                              c["load_avg"][0].get<double>());
+                machine.loads.push_back(load);
+            }
         }
         for (const auto& b : doc["benchmarks"]) {
             if (b.value("error_occurred", false)) {
@@ -78,7 +96,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<std::string> files(argv + 2, argv + argc);
-    const std::map<std::string, Measure> m = Read(files);
+    Machine machine;
+    const std::map<std::string, Measure> m = Read(files, machine);
+    {
+        std::ifstream cpuinfo("/proc/cpuinfo");
+        for (std::string line; std::getline(cpuinfo, line);)
+            if (line.rfind("model name", 0) == 0 && line.find(':') != std::string::npos) {
+                machine.cpu = line.substr(line.find(':') + 2);
+                break;
+            }
+    }
     auto ms = [&](const char* name) -> std::optional<double> {
         auto it = m.find(name);
         if (it == m.end()) return std::nullopt;
@@ -121,20 +148,34 @@ int main(int argc, char** argv) {
 
     ratio("Gameplay headless frame", "60 Hz frame (16.7 ms)", ms("BM_GameplayFrame"), kFrame60, 0.03);
     std::string copied;
-    if (auto c = counter("BM_GameplayFrameCrowded", "copied")) copied = ", " + std::to_string(static_cast<int>(*c)) + " copied x9";
+    if (auto c = counter("BM_GameplayFrameCrowded", "civilians"), b = counter("BM_GameplayFrameCrowded", "breakables"); c && b) {
+        std::snprintf(text, sizeof text, "; %d civilians, %d breakables", static_cast<int>(*c), static_cast<int>(*b));
+        copied = text;
+    }
     ratio("Gameplay, 10x people and crockery", "Gameplay headless frame", ms("BM_GameplayFrameCrowded"),
           ms("BM_GameplayFrame"), 5.0, copied);
-    ratio("Chase frame, Granny chasing", "60 Hz frame (16.7 ms)", ms("BM_ChaseFrameGrannyChasing"), kFrame60, 0.02);
+    std::string chasing;
+    if (auto c = counter("BM_ChaseFrameGrannyChasing", "chasing_share")) {
+        std::snprintf(text, sizeof text, "; chasing in %.0f%% of frames", *c * 100);
+        chasing = text;
+    }
+    ratio("Chase frame, Granny chasing", "60 Hz frame (16.7 ms)", ms("BM_ChaseFrameGrannyChasing"), kFrame60, 0.02,
+          chasing);
     std::string cold;
     if (auto c = ms("BM_GameplayLoadColdBake")) {
         std::snprintf(text, sizeof text, "; cold bake %.0f ms", *c);
         cold = text;
     }
     absolute("Gameplay load, start to first frame (mesh cached)", ms("BM_GameplayLoadCached"), 150, "ms", cold);
-    ratio("Store Save() of one changed key", "raw write+fsync of 4 KiB", ms("BM_StoreFlush"),
-          ms("BM_RawWriteFsync4K"), 1.5);
+    // The three take turns within one benchmark; its counters are their means in microseconds.
+    auto storeMs = [&](const char* key) -> std::optional<double> {
+        auto us = counter("BM_StoreSaveBeside", key);
+        return us ? std::optional<double>(*us / 1000.0) : std::nullopt;
+    };
+    ratio("Store Save() of one changed key", "raw write+fsync of 4 KiB", storeMs("save_us"),
+          storeMs("raw_us"), 1.5);
     ratio("Store Save() of one changed key", "whole-file store (200 entries, fsync, rename)",
-          ms("BM_StoreFlush"), ms("BM_Rewrite200Rename"), 0.5);
+          storeMs("save_us"), storeMs("rewrite_us"), 0.5);
     std::string draws;
     if (auto a = counter("BM_GameplayDrawnFrame", "draws"), b = counter("BM_ReferenceDrawnFrame", "draws"); a && b) {
         std::snprintf(text, sizeof text, "; draws %d vs %d", static_cast<int>(*a), static_cast<int>(*b));
@@ -158,7 +199,15 @@ int main(int argc, char** argv) {
                        {"value", r.value ? nlohmann::json(*r.value) : nlohmann::json(nullptr)},
                        {"measured", r.shown}, {"holds", r.holds}});
     }
-    std::ofstream(argv[1]) << out.dump(2) << "\n";
+    std::string loads;
+    for (const std::string& l : machine.loads) loads += (loads.empty() ? "" : ", ") + l;
+    std::printf("\nMachine: %d CPUs, %s; load average (1 min) at the start of each run: %s.\n"
+                "Medians of repeated runs; each ratio's two figures come from the same run.\n",
+                machine.cpus, machine.cpu.empty() ? "unknown CPU" : machine.cpu.c_str(),
+                loads.empty() ? "unknown" : loads.c_str());
+    nlohmann::json doc = {{"machine", {{"cpus", machine.cpus}, {"cpu", machine.cpu}, {"loads", machine.loads}}},
+                          {"rows", out}};
+    std::ofstream(argv[1]) << doc.dump(2) << "\n";
     std::printf("\nWritten to %s\n", argv[1]);
     return anyMissing ? 2 : (allHold ? 0 : 1);
 }
