@@ -82,10 +82,12 @@ void Warn(const std::string& text, bool positive) {
     if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Show_Warning_Not(text, positive);
 }
 
+// A record is live while its position keys are stored: removal deletes them. Reading them
+// as non-zero instead would lose every piece standing on a floor at height 0.
 bool Live(const std::string& name, int n) {
-    return hw::PlayerPrefs::GetFloat(keys::Placed(name, n, keys::PosX), 0) != 0 &&
-           hw::PlayerPrefs::GetFloat(keys::Placed(name, n, keys::PosY), 0) != 0 &&
-           hw::PlayerPrefs::GetFloat(keys::Placed(name, n, keys::PosZ), 0) != 0;
+    return hw::PlayerPrefs::HasKey(keys::Placed(name, n, keys::PosX)) &&
+           hw::PlayerPrefs::HasKey(keys::Placed(name, n, keys::PosY)) &&
+           hw::PlayerPrefs::HasKey(keys::Placed(name, n, keys::PosZ));
 }
 
 void DeleteRecord(const std::string& name, int n) {

@@ -207,7 +207,7 @@ TEST_F(InventoryTest, RecordsAreNumberedTakenBackAndRebuiltWithPoseAndHealth) {
     EXPECT_TRUE(hw::PlayerPrefs::HasKey(keys::Placed("Chair", 0, keys::PosX)));
     EXPECT_TRUE(hw::PlayerPrefs::HasKey(keys::Placed("Chair", 2, keys::PosX)));
 
-    hw::SceneObject* d = PlaceChair({-1, 1, -1});
+    hw::SceneObject* d = PlaceChair({-1, 0, -1});  // on a floor at height 0
     d->GetComponent<PhysicalEquipmentDetails>()->UseTheEquipment();  // health 6 saved for record 3
     EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::PlacedCount("Chair")), 3);
     EXPECT_EQ(d->GetComponent<PhysicalEquipmentDetails>()->equipmentIndex, 3);
@@ -221,7 +221,7 @@ TEST_F(InventoryTest, RecordsAreNumberedTakenBackAndRebuiltWithPoseAndHealth) {
         hw::Vector3 pos;
         float yaw;
         int health;
-    } wants[] = {{0, {1, 2, 3}, 90, 10}, {2, {7, 8, 9}, 0, 10}, {3, {-1, 1, -1}, 0, 6}};
+    } wants[] = {{0, {1, 2, 3}, 90, 10}, {2, {7, 8, 9}, 0, 10}, {3, {-1, 0, -1}, 0, 6}};
     for (std::size_t i = 0; i < 3; ++i) {
         hw::SceneObject* piece = inv->CurrentEquipmentList[before + i].Get();
         ASSERT_TRUE(piece);
