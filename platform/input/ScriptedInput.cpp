@@ -25,6 +25,9 @@ void PostKey(InputEventType type, KeyCode key, int after = 0) {
     InputEvent e;
     e.type = type;
     e.key = key;
+    // A mouse button travels by its number, not its key.
+    if (type == InputEventType::MouseButtonDown || type == InputEventType::MouseButtonUp)
+        e.button = static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0);
     InputQueue::Post(e, after);
 }
 

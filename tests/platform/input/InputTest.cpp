@@ -244,6 +244,14 @@ TEST_F(InputTest, ConsoleCommandsArriveAsScriptedInput) {
     sink->Tap(5, 6);
     Frames(1);
     EXPECT_EQ(Input::touchCount(), 1);
+    // A mouse button held by its key name is that button, not the left one.
+    sink->KeyDown("Mouse1");
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButton(1));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    sink->KeyUp("Mouse1");
+    Frames(1);
+    EXPECT_FALSE(Input::GetMouseButton(1));
 }
 
 TEST_F(InputTest, TypedTextLastsOneFrame) {
