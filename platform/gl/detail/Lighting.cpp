@@ -63,9 +63,17 @@ void ShadowMap::GatherLights(ViewContext& view) {
 
     float brightestSun = 0;
     std::vector<Light*> lights = Light::ActiveLights();
-    // Directional lights first, so they are never the ones dropped.
-    std::stable_sort(lights.begin(), lights.end(), [](const Light* a, const Light* b) {
-        return (a->type == LightType::Directional) > (b->type == LightType::Directional);
+    // Directional lights first, so they are never the ones dropped; then the lights whose
+    // reach comes nearest the camera, so a lit street never takes the room's own lamps.
+    auto reachGap = [&view](const Light* l) {
+        if (l->type == LightType::Directional) return 0.0f;
+        glm::vec3 d = ToGlm(l->transform()->position()) - view.position;
+        return std::sqrt(glm::dot(d, d)) - std::max(l->range, 0.0f);
+    };
+    std::stable_sort(lights.begin(), lights.end(), [&](const Light* a, const Light* b) {
+        bool da = a->type == LightType::Directional, db = b->type == LightType::Directional;
+        if (da != db) return da;
+        return reachGap(a) < reachGap(b);
     });
     for (Light* l : lights) {
         if (set.count >= kMaxLights) break;
