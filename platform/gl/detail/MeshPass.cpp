@@ -197,7 +197,8 @@ void MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<MeshItem>&
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     for (const MeshItem& item : items) {
-        if (!item.castShadows) continue;
+        // Outside the map's volume a caster leaves no texel in it.
+        if (!item.castShadows || !InView(viewProj, item.boundsCenter, item.boundsRadius)) continue;
         depth_.Set("uModel", item.model);
         glBindVertexArray(item.mesh->vao);
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
