@@ -2,6 +2,7 @@
 // total, buying against the wallet, delivery at the delivery points.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -28,7 +29,9 @@
 namespace {
 
 std::shared_ptr<hw::Template> CrateTemplate() {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "store-test";
+    // One folder per test process: ctest runs these tests side by side.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("store-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "Crate.json";
     FILE* f = std::fopen(file.string().c_str(), "w");
