@@ -189,15 +189,14 @@ int BrokenCheck(const Args& args) {
         }
         return !ec;
     };
-    // A scene file with any fault is refused whole, so a missing or unreadable sound
-    // keeps the first scene from showing: the run ends naming the file.
-    cases.push_back({"sound-missing", 1, "no AudioClip asset at 'sounds/missing.wav'", {}, {}, false,
+    // A missing or unreadable sound is named in the log and left out; the scene plays on.
+    cases.push_back({"sound-missing", 0, "no AudioClip asset at 'sounds/missing.wav'", {}, {}, false,
                      [&](const std::string& save, const std::string& w, std::string&) {
                          WritePlayerSave(save);
                          return brokenAssets(w, "sounds/coin.wav", "sounds/missing.wav", "", "");
                      },
                      nullptr});
-    cases.push_back({"sound-garbage", 1, "AudioClip 'sounds/garbage.wav': cannot read sound", {}, {}, false,
+    cases.push_back({"sound-garbage", 0, "AudioClip 'sounds/garbage.wav': cannot read sound", {}, {}, false,
                      [&](const std::string& save, const std::string& w, std::string&) {
                          WritePlayerSave(save);
                          return brokenAssets(w, "sounds/coin.wav", "sounds/garbage.wav", "sounds/garbage.wav", garbage);
@@ -220,13 +219,13 @@ int BrokenCheck(const Args& args) {
         for (size_t at; (at = scene.find(from)) != std::string::npos;) scene.replace(at, from.size(), texture);
         return WriteFile(w + "/Menu.json", scene);
     };
-    cases.push_back({"texture-missing", 1, "Sprite 'textures/missing.png' does not load", {}, {}, false,
+    cases.push_back({"texture-missing", 0, "Sprite 'textures/missing.png' does not load", {}, {}, false,
                      [&](const std::string& save, const std::string& w, std::string&) {
                          WritePlayerSave(save);
                          return brokenMenu(w, "textures/missing.png", false);
                      },
                      nullptr});
-    cases.push_back({"texture-garbage", 1, "Sprite 'textures/garbage.png' does not load: cannot decode image", {}, {}, false,
+    cases.push_back({"texture-garbage", 0, "Sprite 'textures/garbage.png' does not load: cannot decode image", {}, {}, false,
                      [&](const std::string& save, const std::string& w, std::string&) {
                          WritePlayerSave(save);
                          return brokenMenu(w, "textures/garbage.png", true);
@@ -279,7 +278,12 @@ int BrokenCheck(const Args& args) {
         for (const std::string& a : c.extraArgs) ownScene = ownScene || a == "--scene";
         if (!ownScene) gameArgs.insert(gameArgs.end(), {"--assets", runAssets, "--scene", "HudFixture"});
         gameArgs.insert(gameArgs.end(), c.extraArgs.begin(), c.extraArgs.end());
-        if (!c.windowed) gameArgs.insert(gameArgs.end(), {"--scenario", scenario});
+        if (!c.windowed) {
+            // The menu cases play the menu's own short scenario beside the HUD's.
+            std::string menuScenario = fs::path(scenario).parent_path() / "broken-menu.txt";
+            bool menu = c.name.rfind("texture-", 0) == 0;
+            gameArgs.insert(gameArgs.end(), {"--scenario", menu ? menuScenario : scenario});
+        }
         std::string binary = game;
         if (c.name == "folder-readonly" && geteuid() == 0) {
             // Root writes anywhere: play as nobody so the folder really is read-only.

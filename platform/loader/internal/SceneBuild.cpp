@@ -86,6 +86,8 @@ struct Builder {
                     continue;
                 }
                 if (!f->set(static_cast<void*>(comp), v)) {
+                    // Named when the scene was checked; the field stays empty.
+                    if (f->type.kind == ValueKind::Asset && IsOptionalAssetKind(f->type.assetKind)) continue;
                     report.Add(a.origin.file, a.origin.pointer,
                                c.type->name + "." + a.name + " refused the value " + a.value.dump() +
                                    (f->type.kind == ValueKind::Asset ? " (the asset did not load)" : ""));

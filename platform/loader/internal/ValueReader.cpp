@@ -1,5 +1,7 @@
 #include "platform/loader/internal/ValueReader.h"
 
+#include "platform/log/Debug.h"
+
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -109,14 +111,24 @@ struct Reader {
         if (full.empty()) return Fail(pointer, error);
         std::error_code ec;
         const AssetProbe* probe = desc.cppType ? FindAssetProbe(*desc.cppType) : nullptr;
+        std::string fault;
         if (ctx.checkAssetFiles && probe) {
-            if (!(*probe)(path, error))
-                return Fail(pointer, desc.assetKind + " '" + path + "' does not load: " + error);
+            if (!(*probe)(path, error)) fault = desc.assetKind + " '" + path + "' does not load: " + error;
         } else if (ctx.checkAssetFiles && !std::filesystem::exists(full, ec)) {
-            return Fail(pointer, "no " + desc.assetKind + " asset at '" + path + "'");
+            fault = "no " + desc.assetKind + " asset at '" + path + "'";
         }
-        out = Value(path);
-        return true;
+        if (fault.empty()) {
+            out = Value(path);
+            return true;
+        }
+        // A sound or a picture that is missing costs the player that sound or picture,
+        // not the whole scene; anything else the scene is built from refuses it.
+        if (IsOptionalAssetKind(desc.assetKind)) {
+            Debug::LogWarning(ctx.file + ":" + pointer + ": " + fault + "; it is left out");
+            out = Value();
+            return true;
+        }
+        return Fail(pointer, fault);
     }
 
     bool Record(const Json& j, const TypeDesc& desc, const std::string& pointer, Value& out) {
@@ -296,6 +308,10 @@ struct Reader {
 };
 
 }  // namespace
+
+bool IsOptionalAssetKind(const std::string& kind) {
+    return kind == "AudioClip" || kind == "Texture2D" || kind == "Sprite";
+}
 
 bool ReadValue(const Json& j, const TypeDesc& desc, const std::string& pointer, ValueContext& ctx,
                Value& out) {

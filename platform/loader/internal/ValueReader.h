@@ -25,6 +25,10 @@ struct ValueContext {
     bool checkAssetFiles = true;  // an asset path must name an existing file
 };
 
+// Sounds and pictures: a scene plays on without one that does not load (it is named
+// in the log as a warning and left out); every other asset kind refuses the scene.
+bool IsOptionalAssetKind(const std::string& kind);
+
 // Every fault goes to ctx.report with its pointer; false when there was one.
 bool ReadValue(const Json& j, const TypeDesc& desc, const std::string& pointer, ValueContext& ctx,
                Value& out);
