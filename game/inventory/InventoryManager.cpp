@@ -1,6 +1,7 @@
 #include "game/inventory/InventoryManager.h"
 
 #include <cctype>
+#include <string>
 
 #include "platform/core/LayerMask.h"
 #include "platform/core/SceneObject.h"
@@ -18,6 +19,7 @@
 
 #include "game/chase/GameMechanics.h"
 #include "game/core/AdvancedGameManager.h"
+#include "game/core/SaturatingMath.h"
 #include "game/core/SaveKeys.h"
 #include "game/hud/GameCanvas.h"
 #include "game/inventory/EquipmentScript.h"
@@ -106,6 +108,19 @@ void Settle(hw::SceneObject* piece) {
 
 const char* EquipmentTypeName(EquipmentType type) {
     return type == EquipmentType::Poster ? "Poster" : "Decoration";
+}
+
+// A saved placement count is the highest record number of its kind; no player places
+// more than this many, so a larger count is a damaged save, read only this far.
+constexpr int kMaxPlacedRecords = 10000;
+
+int PlacedRecordsToRead(const std::string& name) {
+    int c = hw::PlayerPrefs::GetInt(game::SaveKeys::PlacedCount(name), game::SaveKeys::PlacedCountDefault);
+    if (c <= kMaxPlacedRecords) return c;
+    hw::Debug::LogWarning("InventoryManager: the saved count " + std::to_string(c) + " of '" + name +
+                          "' is past " + std::to_string(kMaxPlacedRecords) +
+                          "; only the records up to it are read");
+    return kMaxPlacedRecords;
 }
 
 }  // namespace
@@ -408,7 +423,7 @@ void InventoryManager::SavetoSystem(hw::SceneObject* newOne, EquipmentScript* eq
         return;
     }
     const std::string name = equipment->EquipmentDetail->Name;
-    int n = hw::PlayerPrefs::GetInt(keys::PlacedCount(name), keys::PlacedCountDefault) + 1;
+    int n = game::SaturatingAdd(hw::PlayerPrefs::GetInt(keys::PlacedCount(name), keys::PlacedCountDefault), 1);
     hw::PlayerPrefs::SetInt(keys::PlacedCount(name), n);
     hw::Transform* t = newOne->transform();
     hw::Vector3 p = t->position(), r = t->eulerAngles(), s = t->localScale();
@@ -425,7 +440,7 @@ void InventoryManager::RemovefromSystem(hw::Transform* oldOne, std::string name)
         hw::Debug::LogError("InventoryManager: no slot for equipment '" + name + "'");
         return;
     }
-    int c = hw::PlayerPrefs::GetInt(keys::PlacedCount(name), keys::PlacedCountDefault);
+    int c = PlacedRecordsToRead(name);
     hw::Vector3 at = oldOne->position();
     for (int n = 0; n <= c; ++n) {
         if (!Live(name, n)) continue;
@@ -442,7 +457,7 @@ void InventoryManager::LoadBuiltObjects() {
         if (!slot || !slot->EquipmentDetail) continue;
         PhysicalEquipmentDetails* kind = slot->EquipmentDetail.Get();
         const std::string name = kind->Name;
-        int c = hw::PlayerPrefs::GetInt(keys::PlacedCount(name), keys::PlacedCountDefault);
+        int c = PlacedRecordsToRead(name);
         for (int n = 0; n <= c; ++n) {
             if (!Live(name, n)) continue;
             float v[9];

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -276,6 +278,20 @@ TEST_F(InventoryTest, APlacementLowersTheCountAndAMoveTradesItsRecordOrPutsThePi
     EXPECT_EQ(hw::PlayerPrefs::GetFloat(keys::Placed("Chair", 1, keys::PosX)), 5);
     EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Placed("Chair", 1, keys::Health)), 6);
     EXPECT_EQ(inv->CurrentEquipmentList.size(), 1u);
+}
+
+// A damaged save holding a huge placement count loads at once instead of looping for
+// ever, and the next placement does not overflow the count.
+TEST_F(InventoryTest, AHugeSavedCountLoadsAtOnceAndPlacesWithoutOverflow) {
+    Make();
+    hw::PlayerPrefs::SetInt(keys::PlacedCount("Chair"), std::numeric_limits<int>::max());
+    hw::LogCapture log;
+    std::size_t before = inv->CurrentEquipmentList.size();
+    inv->LoadBuiltObjects();
+    EXPECT_EQ(inv->CurrentEquipmentList.size(), before);
+    EXPECT_TRUE(log.Contains(hw::LogLevel::Warning, "only the records up to it are read"));
+    PlaceChair({1, 0, 1});
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::PlacedCount("Chair")), std::numeric_limits<int>::max());
 }
 
 TEST_F(InventoryTest, WearStartsTheFaultAtZeroAndRepairRestores) {
