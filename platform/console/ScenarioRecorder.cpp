@@ -111,7 +111,14 @@ void ScenarioRecorder::Emit(const std::string& text) {
 }
 
 std::string ScenarioRecorder::LineFor(const InputEvent& e) {
-    std::string at = e.hasPosition ? " " + Num(e.position.x) + " " + Num(e.position.y) : "";
+    // Appended piece by piece: g++ 12's optimiser misreads a chain of + on temporaries here.
+    std::string at;
+    if (e.hasPosition) {
+        at += ' ';
+        at += Num(e.position.x);
+        at += ' ';
+        at += Num(e.position.y);
+    }
     switch (e.type) {
         case InputEventType::KeyDown:
         case InputEventType::KeyUp:
