@@ -22,6 +22,7 @@
 #include "game/ads/AdsControl.h"
 #include "game/ads/show_ads.h"
 #include "game/store/GameManager.h"
+#include "tests/game/RegisterOnce.h"
 
 namespace {
 
@@ -34,12 +35,7 @@ protected:
     hw::Text* countdown = nullptr;
 
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            hw::RegisterPlatformTypes();
-            game::RegisterGameTypes();
-            registered = true;
-        }
+        hwtest::RegisterAllTypesOnce();
         hw::PlayerPrefs::Use(nullptr);
         hw::PlayerPrefs::DeleteAll();
         hw::GameSettings s;

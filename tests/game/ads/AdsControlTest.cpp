@@ -24,6 +24,7 @@
 #include "game/GameTypes.h"
 #include "game/ads/AdsControl.h"
 #include "game/ads/show_ads.h"
+#include "tests/game/RegisterOnce.h"
 
 namespace {
 
@@ -40,12 +41,7 @@ protected:
     hw::LogCapture log;
 
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            hw::RegisterPlatformTypes();
-            game::RegisterGameTypes();
-            registered = true;
-        }
+        hwtest::RegisterAllTypesOnce();
         hw::Screen::SetSize(1280, 720);
         world.AddSystem<hw::InputSystem>();
         service = &world.AddSystem<hw::AdsSystem>(world).service();

@@ -23,6 +23,7 @@
 
 #include "game/GameTypes.h"
 #include "game/ads/AnalyticsTracker.h"
+#include "tests/game/RegisterOnce.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ protected:
     hw::LogCapture log;
 
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            hw::RegisterPlatformTypes();
-            game::RegisterGameTypes();
-            registered = true;
-        }
+        hwtest::RegisterAllTypesOnce();
         hw::DataPaths::SetDataDir(dir.Path());
         hw::SystemInfo::ResetDeviceIdentifierForTesting();
         hw::Analytics::ResetForTesting();

@@ -27,6 +27,7 @@
 #include "tests/platform/TestWorld.h"
 
 #include "game/GameTypes.h"
+#include "tests/game/RegisterOnce.h"
 
 namespace menutest {
 
@@ -36,12 +37,7 @@ protected:
     hw::SceneSystem* scenes = nullptr;
 
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            hw::RegisterPlatformTypes();
-            game::RegisterGameTypes();
-            registered = true;
-        }
+        hwtest::RegisterAllTypesOnce();
         oldRoot_ = hw::AssetDatabase::Root();
         hw::AssetDatabase::SetRoot(dir.Path());
         hw::AssetDatabase::ClearCache();

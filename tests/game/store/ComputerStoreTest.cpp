@@ -25,6 +25,7 @@
 #include "game/store/ComputerScreen.h"
 #include "game/store/GameManager.h"
 #include "game/store/ItemButton.h"
+#include "tests/game/RegisterOnce.h"
 
 namespace {
 
@@ -52,12 +53,7 @@ protected:
     std::vector<hw::Transform*> points;
 
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            hw::RegisterPlatformTypes();
-            game::RegisterGameTypes();
-            registered = true;
-        }
+        hwtest::RegisterAllTypesOnce();
         hw::PlayerPrefs::Use(nullptr);
         hw::PlayerPrefs::DeleteAll();
         hw::AudioLog::Clear();

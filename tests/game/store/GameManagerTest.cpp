@@ -24,6 +24,7 @@
 #include "game/store/GameManager.h"
 #include "game/store/InteractableItem.h"
 #include "game/store/InteractionButton.h"
+#include "tests/game/RegisterOnce.h"
 
 namespace {
 
@@ -37,12 +38,7 @@ protected:
     hw::SceneObject *mainScreen, *cartScreen, *touchCanvas, *adHide, *adPanel;
 
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            hw::RegisterPlatformTypes();
-            game::RegisterGameTypes();
-            registered = true;
-        }
+        hwtest::RegisterAllTypesOnce();
         hw::PlayerPrefs::Use(nullptr);
         hw::PlayerPrefs::DeleteAll();
         world.AddSystem<hw::InputSystem>();

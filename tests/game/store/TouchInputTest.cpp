@@ -18,6 +18,7 @@
 #include "game/player/VirtualButton.h"
 #include "game/store/GameManager.h"
 #include "game/store/InteractableItem.h"
+#include "tests/game/RegisterOnce.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ protected:
     const hw::Vector2 centre{640, 360};
 
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            hw::RegisterPlatformTypes();
-            game::RegisterGameTypes();
-            registered = true;
-        }
+        hwtest::RegisterAllTypesOnce();
         hw::PlayerPrefs::Use(nullptr);
         hw::PlayerPrefs::DeleteAll();
         hw::InputQueue::Clear();
