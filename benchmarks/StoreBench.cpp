@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -55,13 +56,39 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The store as a player's would be: 200 settings, saved once.
+std::unique_ptr<hw::PrefsStore> FilledStore(const BenchDir& dir) {
+    auto store = hw::PrefsStore::Open(dir.File("prefs.db"));
+    if (!store->SavingEnabled()) return nullptr;
+    for (int i = 0; i < 200; ++i) store->SetString("key." + std::to_string(i), "value");
+    store->Save();
+    return store;
+}
+
+// The same 200 settings as a key=value file.
+std::string WholeFileText() {
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "key." + std::to_string(i) + "=value\n";
+    return text;
+}
+
+bool RawWrite(int fd, const std::string& block) {
+    return pwrite(fd, block.data(), block.size(), 0) == static_cast<ssize_t>(block.size()) &&
+           fsync(fd) == 0;
+}
+
+bool RewriteAndRename(const std::string& temp, const std::string& target, const std::string& text) {
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool ok = fd >= 0 && WriteAll(fd, text) && fsync(fd) == 0;
+    if (fd >= 0) close(fd);
+    return ok && std::rename(temp.c_str(), target.c_str()) == 0;
+}
+
 void BM_StoreFlush(benchmark::State& state) {
     BenchDir dir;
     if (!dir.Ok()) return state.SkipWithError("cannot make a temporary folder");
-    auto store = hw::PrefsStore::Open(dir.File("prefs.db"));
-    if (!store->SavingEnabled()) return state.SkipWithError("the store cannot save here");
-    for (int i = 0; i < 200; ++i) store->SetString("key." + std::to_string(i), "value");
-    store->Save();
+    auto store = FilledStore(dir);
+    if (!store) return state.SkipWithError("the store cannot save here");
 
     int value = 0;
     for (auto _ : state) {
@@ -79,8 +106,7 @@ void BM_RawWriteFsync4K(benchmark::State& state) {
     if (fd < 0) return state.SkipWithError("cannot create the file");
     const std::string block(4096, 'x');
     for (auto _ : state) {
-        if (pwrite(fd, block.data(), block.size(), 0) != static_cast<ssize_t>(block.size()) ||
-            fsync(fd) != 0) {
+        if (!RawWrite(fd, block)) {
             state.SkipWithError("write or fsync failed");
             break;
         }
@@ -96,14 +122,10 @@ void BM_Rewrite200Rename(benchmark::State& state) {
     if (!dir.Ok()) return state.SkipWithError("cannot make a temporary folder");
     const std::string target = dir.File("prefs.txt");
     const std::string temp = dir.File("prefs.txt.tmp");
-    std::string text;
-    for (int i = 0; i < 200; ++i) text += "key." + std::to_string(i) + "=value\n";
+    const std::string text = WholeFileText();
 
     for (auto _ : state) {
-        int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        bool ok = fd >= 0 && WriteAll(fd, text) && fsync(fd) == 0;
-        if (fd >= 0) close(fd);
-        if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
+        if (!RewriteAndRename(temp, target, text)) {
             state.SkipWithError("rewrite failed");
             break;
         }
@@ -120,16 +142,13 @@ void BM_Rewrite200Rename(benchmark::State& state) {
 void BM_StoreSaveBeside(benchmark::State& state) {
     BenchDir dir;
     if (!dir.Ok()) return state.SkipWithError("cannot make a temporary folder");
-    auto store = hw::PrefsStore::Open(dir.File("prefs.db"));
-    if (!store->SavingEnabled()) return state.SkipWithError("the store cannot save here");
-    for (int i = 0; i < 200; ++i) store->SetString("key." + std::to_string(i), "value");
-    store->Save();
+    auto store = FilledStore(dir);
+    if (!store) return state.SkipWithError("the store cannot save here");
     int fd = open(dir.File("raw.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return state.SkipWithError("cannot create the file");
     const std::string block(4096, 'x');
     const std::string target = dir.File("prefs.txt"), temp = dir.File("prefs.txt.tmp");
-    std::string text;
-    for (int i = 0; i < 200; ++i) text += "key." + std::to_string(i) + "=value\n";
+    const std::string text = WholeFileText();
 
     using Clock = std::chrono::steady_clock;
     auto since = [](Clock::time_point t) {
@@ -146,17 +165,13 @@ void BM_StoreSaveBeside(benchmark::State& state) {
         }
         save.push_back(since(t));
         t = Clock::now();
-        if (pwrite(fd, block.data(), block.size(), 0) != static_cast<ssize_t>(block.size()) ||
-            fsync(fd) != 0) {
+        if (!RawWrite(fd, block)) {
             state.SkipWithError("write or fsync failed");
             break;
         }
         raw.push_back(since(t));
         t = Clock::now();
-        int out = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        bool ok = out >= 0 && WriteAll(out, text) && fsync(out) == 0;
-        if (out >= 0) close(out);
-        if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
+        if (!RewriteAndRename(temp, target, text)) {
             state.SkipWithError("rewrite failed");
             break;
         }
