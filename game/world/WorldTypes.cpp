@@ -6,6 +6,7 @@
 #include "game/world/CivilianController.h"
 #include "game/world/DayNightManager.h"
 #include "game/world/NPCManager.h"
+#include "game/world/RainSound.h"
 #include "game/world/WaterScript.h"
 #include "game/world/WeatherManager.h"
 
@@ -18,6 +19,7 @@ void RegisterWorldTypes() {
     hw::TypeRegistry::Get<Hestrel::NPCManager>();
     hw::TypeRegistry::Get<Hestrel::WeatherManager>();
     hw::TypeRegistry::Get<Hestrel::WaterScript>();
+    hw::TypeRegistry::Get<RainSound>();
 }
 
 }  // namespace game

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/random/Random.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "tests/platform/TestWorld.h"
 
+#include "game/world/RainSound.h"
 #include "game/world/WaterScript.h"
 #include "game/world/WeatherManager.h"
 
@@ -86,6 +89,53 @@ TEST_F(WeatherWaterTest, WaterWithoutRendererLogsAndCarriesOn) {
     world.CreateObject("Bare")->AddComponent<Hestrel::WaterScript>();
     Frames(3);
     EXPECT_TRUE(log.Contains("no renderer material"));
+}
+
+TEST_F(WeatherWaterTest, RainIsHeardWhileItFallsFadingInAndOut) {
+    auto* rain = world.CreateObject("Rain")->AddComponent<hw::ParticleSystem>();
+    rain->playOnAwake = false;
+    rain->Stop();
+    hw::SceneObject* weather = world.CreateObject("Weather");
+    auto* source = weather->AddComponent<hw::AudioSource>();
+    source->playOnAwake = false;
+    source->SetClip(hw::AudioClip::Create("rain", 1, 8000, std::vector<float>(8000, 0.1f)));
+    auto* sound = weather->AddComponent<RainSound>();
+    sound->rain = rain;
+    sound->source = source;
+    sound->fullVolume = 0.6f;
+    sound->fadeTime = 2;
+
+    Frames(2);
+    EXPECT_FALSE(source->isPlaying()) << "dry weather is silent";
+
+    rain->Play();
+    Seconds(1);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->volume, 0.3f, 0.02f) << "halfway through the fade in";
+    Seconds(1.5);
+    EXPECT_FLOAT_EQ(source->volume, 0.6f);
+
+    // Paused mid-fade, the volume holds.
+    rain->Stop();
+    Seconds(1);
+    const float mid = source->volume;
+    EXPECT_NEAR(mid, 0.3f, 0.02f);
+    hw::Time::SetTimeScale(0);
+    Seconds(3);
+    EXPECT_FLOAT_EQ(source->volume, mid);
+    EXPECT_TRUE(source->isPlaying());
+    hw::Time::SetTimeScale(1);
+    Seconds(1.5);
+    EXPECT_FLOAT_EQ(source->volume, 0);
+    EXPECT_FALSE(source->isPlaying()) << "stopped once faded out";
+}
+
+TEST_F(WeatherWaterTest, RainSoundWithoutItsPartsLogsAndSwitchesOff) {
+    hw::LogCapture log;
+    auto* sound = world.CreateObject("Weather")->AddComponent<RainSound>();
+    Frames(3);
+    EXPECT_TRUE(log.Contains("RainSound: needs the rain effect"));
+    EXPECT_FALSE(sound->enabled());
 }
 
 }  // namespace
