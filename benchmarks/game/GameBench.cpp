@@ -27,6 +27,7 @@
 #include "platform/device/DataPaths.h"
 #include "platform/gl/GlRenderSystem.h"
 #include "platform/gl/GlTypes.h"
+#include "platform/gl/PngFile.h"
 #include "platform/log/Debug.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/random/Random.h"
@@ -236,13 +237,41 @@ void BM_ChaseFrameGrannyChasing(benchmark::State& state) {
     if (chasing * 100 < frames * 99) state.SkipWithError("Granny stopped chasing during the timed frames");
 }
 
+// The pixels of one frame that change when it is drawn again with every mesh
+// on its own (only where two surfaces fight for the same depth, whose winner
+// is the one drawn last); -1 when the frame cannot be read. HW_BENCH_SHOT_DIR
+// keeps both pictures.
+long PixelsInstancingChanges(hw::GlRenderSystem& renderer) {
+    int w = 0, h = 0, w1 = 0, h1 = 0;
+    std::vector<std::uint8_t> instanced, alone;
+    renderer.Render();
+    if (!renderer.ReadFrame(w, h, instanced)) return -1;
+    renderer.SetInstancing(false);
+    renderer.Render();
+    const bool read = renderer.ReadFrame(w1, h1, alone);
+    renderer.SetInstancing(true);
+    if (!read || w != w1 || h != h1) return -1;
+    long changed = 0;
+    for (size_t i = 0; i < instanced.size(); i += 4)
+        changed += instanced[i] != alone[i] || instanced[i + 1] != alone[i + 1] || instanced[i + 2] != alone[i + 2];
+    if (const char* dir = getenv("HW_BENCH_SHOT_DIR")) {
+        std::string error;
+        hw::WritePng(std::string(dir) + "/instanced.png", w, h, instanced, error);
+        hw::WritePng(std::string(dir) + "/alone.png", w, h, alone, error);
+    }
+    return changed;
+}
+
 void DrawnFrame(benchmark::State& state, const char* scene) {
     SceneRun run;
     std::string why;
     if (!run.Open(scene, false, why)) return state.SkipWithError(why.c_str());
     run.Frames(60);
+    hw::GlRenderSystem& renderer = *run.loop()->renderer();
+    const long changed = PixelsInstancingChanges(renderer);
     TimeFrames(state, run);
-    state.counters["draws"] = run.loop()->renderer()->lastDrawItems();
+    state.counters["draws"] = renderer.lastDrawItems();
+    state.counters["px_changed"] = static_cast<double>(changed);
 }
 
 void BM_GameplayDrawnFrame(benchmark::State& state) { DrawnFrame(state, "Gameplay"); }

@@ -120,15 +120,15 @@ void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& t
             glClear(GL_STENCIL_BUFFER_BIT);
             break;
     }
-    meshPass.Draw(view, res, opaque, false);
+    int calls = meshPass.Draw(view, res, opaque, false);
     // After the opaque meshes, so only the pixels they left open run the sky's shader.
     if (cam.clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox())
         sky.Draw(view, *RenderSettings::skybox(), res);
-    meshPass.Draw(view, res, transparent, true);
+    calls += meshPass.Draw(view, res, transparent, true);
     billboards.Collect(view, res);
     billboards.Draw(view);
     outlines.Draw(view, res);
-    drawItems += static_cast<int>(opaque.size() + transparent.size() + billboards.itemCount());
+    drawItems += calls + static_cast<int>(billboards.itemCount());
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -279,5 +279,7 @@ void GlRenderSystem::SetPresentSize(int width, int height) {
 double GlRenderSystem::lastRenderSeconds() const { return impl_->lastSeconds; }
 void GlRenderSystem::SetFinishEachFrame(bool finish) { impl_->finish = finish; }
 int GlRenderSystem::lastDrawItems() const { return impl_->drawItems; }
+void GlRenderSystem::SetInstancing(bool on) { impl_->meshPass.SetInstancing(on); }
+bool GlRenderSystem::instancing() const { return impl_->meshPass.instancing(); }
 
 }  // namespace hw

@@ -59,8 +59,13 @@ public:
     // work is waited for too (benchmarks).
     double lastRenderSeconds() const;
     void SetFinishEachFrame(bool finish);
-    // Draw calls of the last frame's scene passes.
+    // Draw calls of the last frame's camera passes (the shadow map's not counted).
     int lastDrawItems() const;
+    // Opaque meshes alike but for their place go in one instanced draw (on
+    // unless the driver refused its programs; off draws every mesh alone,
+    // the same picture).
+    void SetInstancing(bool on);
+    bool instancing() const;
 
 private:
     struct Impl;

@@ -15,28 +15,42 @@ namespace hw::gl::shaders {
     "  return mix(uFogColor, c, f);\n"                                         \
     "}\n"
 
-const char* const kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUV;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
-uniform vec4 uTexST;
-uniform mat4 uShadowMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUV;
-out vec4 vShadow;
-void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
-  vWorld = w.xyz;
-  vNormal = uNormalMat * aNormal;
-  vUV = aUV * uTexST.xy + uTexST.zw;
-  vShadow = uShadowMatrix * w;
-  gl_Position = uViewProj * w;
-}
-)";
+// One body for both ways of drawing, so a mesh lands on the same pixels either way.
+#define HW_MESH_VERTEX_BODY                                                    \
+    "layout(location = 0) in vec3 aPos;\n"                                     \
+    "layout(location = 1) in vec3 aNormal;\n"                                  \
+    "layout(location = 2) in vec2 aUV;\n"                                      \
+    "uniform mat4 uViewProj;\n"                                                \
+    "uniform vec4 uTexST;\n"                                                   \
+    "uniform mat4 uShadowMatrix;\n"                                            \
+    "out vec3 vWorld;\n"                                                       \
+    "out vec3 vNormal;\n"                                                      \
+    "out vec2 vUV;\n"                                                          \
+    "out vec4 vShadow;\n"                                                      \
+    "void main() {\n"                                                          \
+    "  vec4 w = MODEL * vec4(aPos, 1.0);\n"                                    \
+    "  vWorld = w.xyz;\n"                                                      \
+    "  vNormal = NORMAL_MAT * aNormal;\n"                                      \
+    "  vUV = aUV * uTexST.xy + uTexST.zw;\n"                                   \
+    "  vShadow = uShadowMatrix * w;\n"                                         \
+    "  gl_Position = uViewProj * w;\n"                                         \
+    "}\n"
+
+const char* const kMeshVertex =
+    "#version 330 core\n"
+    "uniform mat4 uModel;\n"
+    "uniform mat3 uNormalMat;\n"
+    "#define MODEL uModel\n"
+    "#define NORMAL_MAT uNormalMat\n" HW_MESH_VERTEX_BODY;
+
+const char* const kMeshInstancedVertex =
+    "#version 330 core\n"
+    "layout(location = 4) in mat4 aModel;\n"      // 4 to 7
+    "layout(location = 8) in mat3 aNormalMat;\n"  // 8 to 10
+    "#define MODEL aModel\n"
+    "#define NORMAL_MAT aNormalMat\n" HW_MESH_VERTEX_BODY;
+
+#undef HW_MESH_VERTEX_BODY
 
 const char* const kMeshFragment = "#version 330 core\n" HW_FOG_GLSL R"(
 in vec3 vWorld;

@@ -6,6 +6,8 @@ namespace hw::gl::shaders {
 // Meshes: lit (ambient, directional, point and spot lamps, one shadowed sun,
 // fog) or unlit, with the outline's surface tint.
 extern const char* const kMeshVertex;
+// The same with the model and normal matrices per instance (attributes 4 to 10).
+extern const char* const kMeshInstancedVertex;
 extern const char* const kMeshFragment;
 // Depth only, for the sun's shadow map.
 extern const char* const kDepthFragment;

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/gl/detail/GlMeshCache.h"
 #include "platform/gl/detail/GlShaders.h"
 #include "platform/gl/detail/GlTextureCache.h"
+#include "platform/log/Debug.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -49,9 +52,45 @@ bool InView(const glm::mat4& m, glm::vec3 c, float radius) {
     return true;
 }
 
+namespace {
+
+// Per instance: the model matrix, then the normal matrix, as the instanced vertex shader reads them.
+constexpr int kInstanceFloats = 16 + 9;
+constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
+
+bool SameDraw(const MeshItem& a, const MeshItem& b, bool meshOnly) {
+    if (a.mesh != b.mesh) return false;
+    return meshOnly || (a.material == b.material && a.overlay == b.overlay);
+}
+
+// Any strict order in which identical draws sit together.
+bool DrawBefore(const MeshItem& a, const MeshItem& b, bool meshOnly) {
+    if (a.mesh != b.mesh) return std::less<const GlMesh*>()(a.mesh, b.mesh);
+    if (meshOnly) return false;
+    if (a.material != b.material) return std::less<const Material*>()(a.material.get(), b.material.get());
+    for (int i = 0; i < 4; ++i)
+        if (a.overlay[i] != b.overlay[i]) return a.overlay[i] < b.overlay[i];
+    return false;
+}
+
+}  // namespace
+
+MeshPass::~MeshPass() {
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
 bool MeshPass::Build(std::string& error) {
-    return lit_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error) &&
-           depth_.Build("depth", shaders::kMeshVertex, shaders::kDepthFragment, error);
+    if (!lit_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+        !depth_.Build("depth", shaders::kMeshVertex, shaders::kDepthFragment, error))
+        return false;
+    std::string why;
+    instancedBuilt_ = litInstanced_.Build("instanced mesh", shaders::kMeshInstancedVertex, shaders::kMeshFragment, why) &&
+                      depthInstanced_.Build("instanced depth", shaders::kMeshInstancedVertex, shaders::kDepthFragment, why);
+    if (instancedBuilt_) glGenBuffers(1, &instanceBuffer_);
+    instancedBuilt_ = instancedBuilt_ && instanceBuffer_ != 0;
+    if (!instancedBuilt_) Debug::LogWarning("Meshes are drawn one by one: the instanced programs did not build: " + why);
+    instancing_ = instancedBuilt_;
+    return true;
 }
 
 void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
@@ -94,40 +133,126 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
     }
 }
 
-void MeshPass::SetMaterial(const Material& m, GlResources& res) {
-    lit_.Set("uColor", ToGlm(ColorOr(m, "_Color", Color::white())));
+void MeshPass::SetMaterial(GlProgram& p, const Material& m, GlResources& res) {
+    p.Set("uColor", ToGlm(ColorOr(m, "_Color", Color::white())));
     auto tex = m.textures().find("_MainTex");
     glActiveTexture(GL_TEXTURE0);
     if (tex != m.textures().end() && tex->second.texture) {
         glBindTexture(GL_TEXTURE_2D, res.textures.Get(tex->second.texture));
-        lit_.Set("uTexST", glm::vec4(tex->second.scale.x, tex->second.scale.y, tex->second.offset.x,
-                                     tex->second.offset.y));
+        p.Set("uTexST", glm::vec4(tex->second.scale.x, tex->second.scale.y, tex->second.offset.x,
+                                  tex->second.offset.y));
     } else {
         glBindTexture(GL_TEXTURE_2D, res.textures.white());
-        lit_.Set("uTexST", glm::vec4(1, 1, 0, 0));
+        p.Set("uTexST", glm::vec4(1, 1, 0, 0));
     }
     const std::string& shader = m.shaderName();
-    lit_.Set("uLit", shader.rfind("Unlit", 0) == 0 || Contains(shader, "/Unlit") ? 0 : 1);
+    p.Set("uLit", shader.rfind("Unlit", 0) == 0 || Contains(shader, "/Unlit") ? 0 : 1);
     glm::vec3 emission(0);
     if (m.IsKeywordEnabled("_EMISSION") || m.HasProperty("_EmissionColor")) {
         Color e = m.GetColor("_EmissionColor");
         emission = {e.r, e.g, e.b};
     }
-    lit_.Set("uEmission", emission);
+    p.Set("uEmission", emission);
     float gloss = m.HasProperty("_Glossiness") ? std::clamp(m.GetFloat("_Glossiness"), 0.0f, 1.0f) : 0.2f;
-    lit_.Set("uShininess", std::exp2(10.0f * gloss + 1.0f));
+    p.Set("uShininess", std::exp2(10.0f * gloss + 1.0f));
     glm::vec3 spec = m.HasProperty("_SpecColor") ? glm::vec3(ToGlm(m.GetColor("_SpecColor")))
                                                 : glm::vec3(0.5f * gloss * gloss);
-    lit_.Set("uSpecular", spec);
+    p.Set("uSpecular", spec);
     float cutoff = 0;
     if (m.IsKeywordEnabled("_ALPHATEST_ON") || Contains(shader, "Cutout"))
         cutoff = m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f;
-    lit_.Set("uCutoff", cutoff);
+    p.Set("uCutoff", cutoff);
 }
 
-void MeshPass::Draw(const ViewContext& view, GlResources& res, std::vector<const MeshItem*>& items,
-                    bool transparent) {
-    if (items.empty()) return;
+void MeshPass::SetView(GlProgram& p, const ViewContext& view) {
+    p.Use();
+    p.Set("uViewProj", view.viewProj);
+    p.Set("uCamPos", view.position);
+    p.Set("uAmbient", view.ambient);
+    p.Set("uLightCount", view.lights.count);
+    p.SetArray("uLightPos", view.lights.pos, view.lights.count);
+    p.SetArray("uLightColor", view.lights.color, view.lights.count);
+    p.SetArray("uLightSpot", view.lights.spot, view.lights.count);
+    p.Set("uShadowLight", view.lights.shadowLight);
+    p.Set("uShadowMatrix", view.lights.shadowMatrix);
+    p.Set("uShadowStrength", view.lights.shadowStrength);
+    p.Set("uTex", 0);
+    p.Set("uShadowMap", 1);
+    SetFogUniforms(p, view.fog);
+}
+
+void MeshPass::Group(const std::vector<const MeshItem*>& items, bool meshOnly) {
+    runs_.clear();
+    instanceData_.clear();
+    if (!instancing_) {
+        for (const MeshItem* item : items) runs_.push_back({item, 1, -1});
+        return;
+    }
+    sorted_.clear();
+    for (size_t i = 0; i < items.size(); ++i) sorted_.emplace_back(items[i], i);
+    // Stable, so each run keeps its members in the order they came.
+    std::stable_sort(sorted_.begin(), sorted_.end(), [meshOnly](const auto& a, const auto& b) {
+        return DrawBefore(*a.first, *b.first, meshOnly);
+    });
+    spans_.clear();
+    for (size_t i = 0; i < sorted_.size();) {
+        size_t j = i + 1;
+        while (j < sorted_.size() && SameDraw(*sorted_[i].first, *sorted_[j].first, meshOnly)) ++j;
+        spans_.emplace_back(i, j);
+        i = j;
+    }
+    // Runs in the order of their first member: nearest first stays nearest first.
+    std::sort(spans_.begin(), spans_.end(), [this](const auto& a, const auto& b) {
+        return sorted_[a.first].second < sorted_[b.first].second;
+    });
+    int instances = 0;
+    for (const auto& [begin, end] : spans_) {
+        Run run{sorted_[begin].first, static_cast<int>(end - begin), -1};
+        if (run.count > 1) {
+            run.instanceOffset = instances;
+            for (size_t i = begin; i < end; ++i) {
+                const float* m = &sorted_[i].first->model[0][0];
+                const float* n = &sorted_[i].first->normalMatrix[0][0];
+                instanceData_.insert(instanceData_.end(), m, m + 16);
+                instanceData_.insert(instanceData_.end(), n, n + 9);
+            }
+            instances += run.count;
+        }
+        runs_.push_back(run);
+    }
+    if (instanceData_.empty()) return;
+    const size_t bytes = instanceData_.size() * sizeof(float);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    // A fresh store each time: the draws already queued keep reading the old one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void MeshPass::BindInstances(const GlMesh& mesh, int offset) {
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t base = static_cast<size_t>(offset) * static_cast<size_t>(kInstanceStride);
+    auto attrib = [base](GLuint index, GLint size, size_t offsetFloats) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, kInstanceStride,
+                              reinterpret_cast<const void*>(base + offsetFloats * sizeof(float)));
+        glVertexAttribDivisor(index, 1);
+    };
+    for (GLuint c = 0; c < 4; ++c) attrib(4 + c, 4, c * 4);
+    for (GLuint c = 0; c < 3; ++c) attrib(8 + c, 3, 16 + c * 3);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void MeshPass::UnbindInstances() {
+    // The mesh's array then reads as before for the one-by-one programs and the outlines.
+    for (GLuint index = 4; index <= 10; ++index) glDisableVertexAttribArray(index);
+}
+
+int MeshPass::Draw(const ViewContext& view, GlResources& res, std::vector<const MeshItem*>& items,
+                   bool transparent) {
+    if (items.empty()) return 0;
     if (transparent) {
         std::stable_sort(items.begin(), items.end(), [](const MeshItem* a, const MeshItem* b) {
             if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
@@ -150,61 +275,99 @@ void MeshPass::Draw(const ViewContext& view, GlResources& res, std::vector<const
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
 
-    lit_.Use();
-    lit_.Set("uViewProj", view.viewProj);
-    lit_.Set("uCamPos", view.position);
-    lit_.Set("uAmbient", view.ambient);
-    lit_.Set("uLightCount", view.lights.count);
-    lit_.SetArray("uLightPos", view.lights.pos, view.lights.count);
-    lit_.SetArray("uLightColor", view.lights.color, view.lights.count);
-    lit_.SetArray("uLightSpot", view.lights.spot, view.lights.count);
-    lit_.Set("uShadowLight", view.lights.shadowLight);
-    lit_.Set("uShadowMatrix", view.lights.shadowMatrix);
-    lit_.Set("uShadowStrength", view.lights.shadowStrength);
-    lit_.Set("uTex", 0);
-    lit_.Set("uShadowMap", 1);
+    // See-through meshes blend in strict back-to-front order, so each is drawn alone.
+    const bool wasInstancing = instancing_;
+    if (transparent) instancing_ = false;
+    Group(items, false);
+    instancing_ = wasInstancing;
+
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, view.lights.shadowTexture);
-    SetFogUniforms(lit_, view.fog);
+    if (std::any_of(runs_.begin(), runs_.end(), [](const Run& r) { return r.count > 1; })) SetView(litInstanced_, view);
+    SetView(lit_, view);
 
+    // Uniforms belong to a program and the bound texture to neither, so the
+    // material is set again whenever either changes.
+    const GlProgram* program = &lit_;
+    const GlProgram* materialProgram = nullptr;
     const Material* current = nullptr;
     std::uint64_t currentVersion = 0;
-    for (const MeshItem* item : items) {
-        if (item->material.get() != current || item->material->version() != currentVersion) {
-            current = item->material.get();
-            currentVersion = current->version();
-            SetMaterial(*current, res);
+    int calls = 0;
+    for (const Run& run : runs_) {
+        const MeshItem& item = *run.first;
+        GlProgram& p = run.count > 1 ? litInstanced_ : lit_;
+        if (&p != program) {
+            p.Use();
+            program = &p;
         }
-        lit_.Set("uModel", item->model);
-        lit_.Set("uNormalMat", item->normalMatrix);
-        lit_.Set("uOverlay", item->overlay);
-        glBindVertexArray(item->mesh->vao);
-        glDrawElements(GL_TRIANGLES, item->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        if (item.material.get() != current || item.material->version() != currentVersion || &p != materialProgram) {
+            current = item.material.get();
+            currentVersion = current->version();
+            materialProgram = &p;
+            SetMaterial(p, *current, res);
+        }
+        p.Set("uOverlay", item.overlay);
+        if (run.count > 1) {
+            BindInstances(*item.mesh, run.instanceOffset);
+            glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr, run.count);
+            UnbindInstances();
+        } else {
+            p.Set("uModel", item.model);
+            p.Set("uNormalMat", item.normalMatrix);
+            glBindVertexArray(item.mesh->vao);
+            glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        }
+        ++calls;
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    return calls;
 }
 
-void MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<MeshItem>& items) {
-    depth_.Use();
-    depth_.Set("uViewProj", viewProj);
-    depth_.Set("uTexST", glm::vec4(1, 1, 0, 0));
+int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<MeshItem>& items) {
+    std::vector<const MeshItem*> casters;
+    casters.reserve(items.size());
+    for (const MeshItem& item : items)
+        // Outside the map's volume a caster leaves no texel in it.
+        if (item.castShadows && InView(viewProj, item.boundsCenter, item.boundsRadius)) casters.push_back(&item);
+    // Depth alone keeps the nearest whatever the order, so the mesh alone makes draws alike.
+    Group(casters, true);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);  // planes and quads have one side but still cast
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    for (const MeshItem& item : items) {
-        // Outside the map's volume a caster leaves no texel in it.
-        if (!item.castShadows || !InView(viewProj, item.boundsCenter, item.boundsRadius)) continue;
-        depth_.Set("uModel", item.model);
-        glBindVertexArray(item.mesh->vao);
-        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    for (GlProgram* p : {&depthInstanced_, &depth_}) {
+        if (p == &depthInstanced_ && !instancing_) continue;
+        p->Use();
+        p->Set("uViewProj", viewProj);
+        p->Set("uTexST", glm::vec4(1, 1, 0, 0));
+    }
+    const GlProgram* program = nullptr;
+    int calls = 0;
+    for (const Run& run : runs_) {
+        const MeshItem& item = *run.first;
+        GlProgram& p = run.count > 1 ? depthInstanced_ : depth_;
+        if (&p != program) {
+            p.Use();
+            program = &p;
+        }
+        if (run.count > 1) {
+            BindInstances(*item.mesh, run.instanceOffset);
+            glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr, run.count);
+            UnbindInstances();
+        } else {
+            p.Set("uModel", item.model);
+            glBindVertexArray(item.mesh->vao);
+            glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        }
+        ++calls;
     }
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    return calls;
 }
 
 }  // namespace hw::gl

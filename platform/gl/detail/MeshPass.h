@@ -3,6 +3,12 @@
 // or unlit, opaque first then see-through ones back to front; also their
 // depth alone for the sun's shadow map.
 //
+// Opaque meshes that would be drawn identically but for their place (the
+// same mesh, the same material object, the same outline tint) go in one
+// instanced draw, ordered by their nearest member; in the shadow map the
+// mesh alone decides. See-through meshes and lone ones are drawn one by one,
+// as they are when instancing is off or its program did not build.
+//
 // Material properties read (unset ones take the defaults in brackets):
 //   _Color [white], _MainTex with offset and scale [white], _EmissionColor
 //   [black; only with the _EMISSION keyword or when set], _Glossiness [0.2],
@@ -13,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -53,18 +60,53 @@ bool IsTransparent(const Material& m);
 
 class MeshPass {
 public:
+    MeshPass() = default;
+    ~MeshPass();
+    MeshPass(const MeshPass&) = delete;
+    MeshPass& operator=(const MeshPass&) = delete;
+
+    // False only when the one-by-one programs fail; without the instanced
+    // ones every mesh is drawn one by one (logged once).
     bool Build(std::string& error);
     // Every drawable mesh renderer of the world, with `layer` to cull later.
     static void Collect(GlResources& res, std::vector<MeshItem>& out);
-    void Draw(const ViewContext& view, GlResources& res, std::vector<const MeshItem*>& items,
-              bool transparent);
-    void DrawDepth(const glm::mat4& viewProj, const std::vector<MeshItem>& items);
+    // Returns the number of draw calls made.
+    int Draw(const ViewContext& view, GlResources& res, std::vector<const MeshItem*>& items,
+             bool transparent);
+    int DrawDepth(const glm::mat4& viewProj, const std::vector<MeshItem>& items);
+
+    // On by default when the driver took the instanced programs.
+    void SetInstancing(bool on) { instancing_ = on && instancedBuilt_; }
+    bool instancing() const { return instancing_; }
 
 private:
-    void SetMaterial(const Material& m, GlResources& res);
+    struct Run {
+        const MeshItem* first = nullptr;
+        int count = 0;
+        int instanceOffset = -1;  // into the instance buffer; -1: drawn alone
+    };
+
+    void SetMaterial(GlProgram& p, const Material& m, GlResources& res);
+    void SetView(GlProgram& p, const ViewContext& view);
+    // Splits `items` (kept in their order) into runs of identical draws,
+    // ordered by their first member, and uploads the instances of runs of
+    // two or more.
+    void Group(const std::vector<const MeshItem*>& items, bool meshOnly);
+    void BindInstances(const GlMesh& mesh, int offset);
+    static void UnbindInstances();
 
     GlProgram lit_;
     GlProgram depth_;
+    GlProgram litInstanced_;
+    GlProgram depthInstanced_;
+    bool instancedBuilt_ = false;
+    bool instancing_ = false;
+    unsigned instanceBuffer_ = 0;
+    size_t instanceCapacity_ = 0;  // bytes; never shrinks, so no pointer outlives its data
+    std::vector<std::pair<const MeshItem*, size_t>> sorted_;  // with each one's place in the input
+    std::vector<std::pair<size_t, size_t>> spans_;            // runs within sorted_: begin, end
+    std::vector<Run> runs_;
+    std::vector<float> instanceData_;
 };
 
 }  // namespace hw::gl
