@@ -1,6 +1,8 @@
 #include "platform/store/PrefsDatabase.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -9,8 +11,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 #include "platform/log/Debug.h"
 
@@ -103,37 +108,13 @@ void BindText(sqlite3_stmt* stmt, int index, const std::string& text, int& rc) {
         rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-}  // namespace
-
-PrefsDatabase::~PrefsDatabase() {
-    Close();
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-void PrefsDatabase::Close() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(deleteOne_);
-    sqlite3_finalize(deleteAll_);
-    upsert_ = deleteOne_ = deleteAll_ = nullptr;
-    if (db_) sqlite3_close(db_);
-    db_ = nullptr;
-}
-
-std::string PrefsDatabase::LastError(int rc) const {
-    std::string text = sqlite3_errstr(rc);
-    if (db_) {
-        std::string detail = sqlite3_errmsg(db_);
-        if (detail != text) text += " (" + detail + ")";
-    }
-    return text;
-}
-
-int PrefsDatabase::Exec(const char* sql) {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-}
-
-int PrefsDatabase::QueryInt(const char* sql, int& out) {
+int QueryInt(sqlite3* db, const char* sql, int& out) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(stmt);
         if (rc == SQLITE_ROW) {
@@ -145,136 +126,25 @@ int PrefsDatabase::QueryInt(const char* sql, int& out) {
     return rc;
 }
 
-PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, PrefMap& values,
-                                              std::string& error) {
-    Close();
-    values.clear();
-    auto fail = [&](int rc, const std::string& what) {
-        error = what + ": " + LastError(rc);
-        Close();
-        return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
-    };
-
-    // Told apart before SQLite sees it: SQLite would start recovering a -wal
-    // left beside the garbage and rewrite the very files that are kept.
-    if (!HasSqliteHeader(path)) {
-        error = "not an SQLite file";
-        return OpenResult::Damaged;
-    }
-
-    int rc =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "cannot open");
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-
-    int appId = 0, version = 0, tables = 0;
-    if ((rc = QueryInt("PRAGMA application_id", appId)) != SQLITE_OK ||
-        (rc = QueryInt("PRAGMA user_version", version)) != SQLITE_OK ||
-        (rc = QueryInt("SELECT count(*) FROM sqlite_schema", tables)) != SQLITE_OK) {
-        OpenResult result = fail(rc, "cannot read");
-        // A write-ahead store in a folder that cannot be written still holds the
-        // player's settings: read them without the shared-memory file. A store
-        // another process holds locked is left alone: it may be mid-write.
-        int primary = rc & 0xff;
-        if (result == OpenResult::Unavailable && primary != SQLITE_BUSY && primary != SQLITE_LOCKED)
-            LoadReadOnly(path, values);
-        return result;
-    }
-
-    bool fresh = appId == 0 && tables == 0;
-    if (!fresh) {
-        int columnsOk = 0;
-        rc = QueryInt(
-            "SELECT group_concat(name, ',') = 'key,kind,value' FROM "
-            "(SELECT name FROM pragma_table_info('prefs') ORDER BY cid)",
-            columnsOk);
-        if (rc != SQLITE_OK) return fail(rc, "cannot read");
-        if (appId != kApplicationId || version != kSchemaVersion || !columnsOk) {
-            error = "not a settings store of this game (application id " + std::to_string(appId) +
-                    ", version " + std::to_string(version) + ")";
-            Close();
-            return OpenResult::Damaged;
-        }
-        sqlite3_stmt* check = nullptr;
-        rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-        std::string verdict;
-        if (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW) {
-            verdict = ColumnText(check, 0);
-            rc = SQLITE_OK;
-        }
-        sqlite3_finalize(check);
-        if (rc != SQLITE_OK) return fail(rc, "cannot check");
-        if (verdict != "ok") {
-            error = "damaged: " + verdict;
-            Close();
-            return OpenResult::Damaged;
-        }
-        if ((rc = Load(values)) != SQLITE_OK) return fail(rc, "cannot load");
-    }
-
-    // Past this point the file is known good: failures only turn saving off.
-    sqlite3_stmt* mode = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode = WAL", -1, &mode, nullptr);
-    std::string journal;
-    if (rc == SQLITE_OK && (rc = sqlite3_step(mode)) == SQLITE_ROW) {
-        journal = ColumnText(mode, 0);
-        rc = SQLITE_OK;
-    }
-    sqlite3_finalize(mode);
-    if (rc == SQLITE_OK && journal != "wal") rc = SQLITE_READONLY;
-    if (rc != SQLITE_OK) return fail(rc, "cannot switch to write-ahead logging");
-    // A save is one small transaction. Checkpointing every few saves keeps the
-    // write-ahead log short, so it is rewritten in place and a save's fsync is
-    // not also growing the file; the limit keeps a large save from leaving it
-    // long, without cutting it back to nothing.
-    if ((rc = Exec("PRAGMA synchronous = FULL")) != SQLITE_OK ||
-        (rc = Exec("PRAGMA wal_autocheckpoint = 32")) != SQLITE_OK ||
-        (rc = Exec("PRAGMA journal_size_limit = 262144")) != SQLITE_OK)
-        return fail(rc, "cannot configure");
-    if (fresh && (rc = Exec(kCreateSchema)) != SQLITE_OK) {
-        std::string why = LastError(rc);
-        if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
-        error = "cannot create the table: " + why;
-        Close();
-        return OpenResult::Unavailable;
-    }
-
-    const char* upsertSql = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
-    if ((rc = sqlite3_prepare_v2(db_, upsertSql, -1, &upsert_, nullptr)) != SQLITE_OK ||
-        (rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &deleteOne_,
-                                 nullptr)) != SQLITE_OK ||
-        (rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs", -1, &deleteAll_, nullptr)) != SQLITE_OK)
-        return fail(rc, "cannot prepare");
-    return OpenResult::Ready;
+// Steps a prepared statement that returns no rows, leaving it ready for the next use.
+int Run(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-void PrefsDatabase::LoadReadOnly(const std::string& path, PrefMap& values) {
-    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
-        Close();
-        std::string uri = FileUri(path) + query;
-        if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
-            SQLITE_OK) {
-            Close();
-            continue;
-        }
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-        int appId = 0, version = 0;
-        PrefMap read;
-        if (QueryInt("PRAGMA application_id", appId) == SQLITE_OK &&
-            QueryInt("PRAGMA user_version", version) == SQLITE_OK && appId == kApplicationId &&
-            version == kSchemaVersion && Load(read) == SQLITE_OK) {
-            values = std::move(read);
-            Debug::LogWarning("Settings store: read '" + path + "' without writing to it");
-            break;
-        }
+std::string LastError(sqlite3* db, int rc) {
+    std::string text = sqlite3_errstr(rc);
+    if (db) {
+        std::string detail = sqlite3_errmsg(db);
+        if (detail != text) text += " (" + detail + ")";
     }
-    Close();
+    return text;
 }
 
-int PrefsDatabase::Load(PrefMap& values) {
+int Load(sqlite3* db, PrefMap& values) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
     int skipped = 0;
     while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         rc = SQLITE_OK;
@@ -315,27 +185,245 @@ int PrefsDatabase::Load(PrefMap& values) {
     return rc;
 }
 
-void PrefsDatabase::ResetStatements() {
-    for (sqlite3_stmt* stmt : {upsert_, deleteOne_, deleteAll_}) {
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
+// Reads the values through a read-only connection of its own (the file's folder
+// cannot be written, so the usual open cannot even read).
+void LoadReadOnly(const std::string& path, PrefMap& values) {
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* db = nullptr;
+        std::string uri = FileUri(path) + query;
+        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            int appId = 0, version = 0;
+            PrefMap read;
+            if (QueryInt(db, "PRAGMA application_id", appId) == SQLITE_OK &&
+                QueryInt(db, "PRAGMA user_version", version) == SQLITE_OK &&
+                appId == kApplicationId && version == kSchemaVersion &&
+                Load(db, read) == SQLITE_OK) {
+                values = std::move(read);
+                Debug::LogWarning("Settings store: read '" + path + "' without writing to it");
+                sqlite3_close(db);
+                return;
+            }
+        }
+        sqlite3_close(db);
     }
 }
 
+// Which file a path names, so a second open of it in this process finds the first.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> IdOf(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileId{info.st_dev, info.st_ino};
+}
+
+}  // namespace
+
+// One open file. Its mutex makes the transactions of every store sharing it take turns.
+struct PrefsDatabase::Connection {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* deleteOne = nullptr;
+    sqlite3_stmt* deleteAll = nullptr;
+    FileId id;
+    // A child forked from this process inherits the connection but not its locks: it opens its own.
+    pid_t owner = getpid();
+    std::mutex mutex;
+
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() {
+        // In a forked child, closing would checkpoint the parent's file behind its back.
+        if (owner != getpid()) return;
+        for (sqlite3_stmt* stmt : {begin, commit, rollback, upsert, deleteOne, deleteAll})
+            sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    }
+};
+
+PrefsDatabase::~PrefsDatabase() {
+    Close();
+}
+
+void PrefsDatabase::Close() {
+    connection_.reset();
+}
+
+PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, PrefMap& values,
+                                              std::string& error) {
+    Close();
+    values.clear();
+    // The connections open in this process; an open looks here first.
+    static std::mutex openMutex;
+    static std::vector<std::weak_ptr<Connection>> open;
+    std::lock_guard files(openMutex);
+    std::erase_if(open, [](const auto& weak) { return weak.expired(); });
+
+    if (auto id = IdOf(path)) {
+        for (const auto& weak : open) {
+            std::shared_ptr<Connection> shared = weak.lock();
+            if (!shared || !(shared->id == *id) || shared->owner != getpid()) continue;
+            std::lock_guard lock(shared->mutex);
+            PrefMap read;
+            if (int rc = Load(shared->db, read); rc != SQLITE_OK) {
+                error = "cannot load: " + LastError(shared->db, rc);
+                return OpenResult::Unavailable;
+            }
+            values = std::move(read);
+            connection_ = std::move(shared);
+            return OpenResult::Ready;
+        }
+    }
+
+    auto connection = std::make_shared<Connection>();
+    OpenResult result = OpenConnection(path, *connection, values, error);
+    if (result != OpenResult::Ready) return result;
+    auto id = IdOf(path);
+    if (!id) {
+        error = "the file vanished as it was opened";
+        return OpenResult::Unavailable;
+    }
+    connection->id = *id;
+    open.push_back(connection);
+    connection_ = std::move(connection);
+    return OpenResult::Ready;
+}
+
+PrefsDatabase::OpenResult PrefsDatabase::OpenConnection(const std::string& path, Connection& c,
+                                                        PrefMap& values, std::string& error) {
+    auto fail = [&](int rc, const std::string& what) {
+        error = what + ": " + LastError(c.db, rc);
+        return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    };
+
+    // Told apart before SQLite sees it: SQLite would start recovering a -wal
+    // left beside the garbage and rewrite the very files that are kept.
+    if (!HasSqliteHeader(path)) {
+        error = "not an SQLite file";
+        return OpenResult::Damaged;
+    }
+
+    int rc =
+        sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "cannot open");
+    sqlite3_extended_result_codes(c.db, 1);
+    sqlite3_busy_timeout(c.db, kBusyTimeoutMs);
+    // Set before the first read, so the write-ahead log's index lives in this
+    // process rather than in a shared -shm file: a save then makes no lock calls,
+    // which took more of its time than all of SQLite's own work.
+    if ((rc = Exec(c.db, "PRAGMA locking_mode = EXCLUSIVE")) != SQLITE_OK)
+        return fail(rc, "cannot configure");
+
+    int appId = 0, version = 0, tables = 0;
+    if ((rc = QueryInt(c.db, "PRAGMA application_id", appId)) != SQLITE_OK ||
+        (rc = QueryInt(c.db, "PRAGMA user_version", version)) != SQLITE_OK ||
+        (rc = QueryInt(c.db, "SELECT count(*) FROM sqlite_schema", tables)) != SQLITE_OK) {
+        OpenResult result = fail(rc, "cannot read");
+        // A write-ahead store in a folder that cannot be written still holds the
+        // player's settings: read them without the log's index. A store another
+        // process holds locked is left alone: it may be mid-write.
+        int primary = rc & 0xff;
+        if (result == OpenResult::Unavailable && primary != SQLITE_BUSY &&
+            primary != SQLITE_LOCKED) {
+            sqlite3_close(c.db);
+            c.db = nullptr;
+            LoadReadOnly(path, values);
+        }
+        return result;
+    }
+
+    bool fresh = appId == 0 && tables == 0;
+    if (!fresh) {
+        int columnsOk = 0;
+        rc = QueryInt(c.db,
+                      "SELECT group_concat(name, ',') = 'key,kind,value' FROM "
+                      "(SELECT name FROM pragma_table_info('prefs') ORDER BY cid)",
+                      columnsOk);
+        if (rc != SQLITE_OK) return fail(rc, "cannot read");
+        if (appId != kApplicationId || version != kSchemaVersion || !columnsOk) {
+            error = "not a settings store of this game (application id " + std::to_string(appId) +
+                    ", version " + std::to_string(version) + ")";
+            return OpenResult::Damaged;
+        }
+        sqlite3_stmt* check = nullptr;
+        rc = sqlite3_prepare_v2(c.db, "PRAGMA quick_check", -1, &check, nullptr);
+        std::string verdict;
+        if (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW) {
+            verdict = ColumnText(check, 0);
+            rc = SQLITE_OK;
+        }
+        sqlite3_finalize(check);
+        if (rc != SQLITE_OK) return fail(rc, "cannot check");
+        if (verdict != "ok") {
+            error = "damaged: " + verdict;
+            return OpenResult::Damaged;
+        }
+        if ((rc = Load(c.db, values)) != SQLITE_OK) return fail(rc, "cannot load");
+    }
+
+    // Past this point the file is known good: failures only turn saving off.
+    sqlite3_stmt* mode = nullptr;
+    rc = sqlite3_prepare_v2(c.db, "PRAGMA journal_mode = WAL", -1, &mode, nullptr);
+    std::string journal;
+    if (rc == SQLITE_OK && (rc = sqlite3_step(mode)) == SQLITE_ROW) {
+        journal = ColumnText(mode, 0);
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(mode);
+    if (rc == SQLITE_OK && journal != "wal") rc = SQLITE_READONLY;
+    if (rc != SQLITE_OK) return fail(rc, "cannot switch to write-ahead logging");
+    // A save is one small transaction. Checkpointing every few saves keeps the
+    // write-ahead log short, so it is rewritten in place and a save's fsync is
+    // not also growing the file; the limit keeps a large save from leaving it
+    // long, without cutting it back to nothing.
+    if ((rc = Exec(c.db, "PRAGMA synchronous = FULL")) != SQLITE_OK ||
+        (rc = Exec(c.db, "PRAGMA wal_autocheckpoint = 32")) != SQLITE_OK ||
+        (rc = Exec(c.db, "PRAGMA journal_size_limit = 262144")) != SQLITE_OK)
+        return fail(rc, "cannot configure");
+    if (fresh && (rc = Exec(c.db, kCreateSchema)) != SQLITE_OK) {
+        error = "cannot create the table: " + LastError(c.db, rc);
+        if (!sqlite3_get_autocommit(c.db)) Exec(c.db, "ROLLBACK");
+        return OpenResult::Unavailable;
+    }
+
+    // Prepared once: a save runs only these, with nothing left to parse.
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&c.begin, "BEGIN IMMEDIATE"},
+        {&c.commit, "COMMIT"},
+        {&c.rollback, "ROLLBACK"},
+        {&c.upsert, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"},
+        {&c.deleteOne, "DELETE FROM prefs WHERE key = ?1"},
+        {&c.deleteAll, "DELETE FROM prefs"},
+    };
+    for (const auto& [stmt, sql] : statements)
+        if ((rc = sqlite3_prepare_v3(c.db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr)) !=
+            SQLITE_OK)
+            return fail(rc, "cannot prepare");
+    return OpenResult::Ready;
+}
+
 bool PrefsDatabase::Commit(bool clearAll, const std::vector<Change>& changes, std::string& error) {
-    if (!db_) {
+    if (!connection_) {
         error = "not open";
         return false;
     }
-    int rc = Exec("BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK && clearAll) {
-        rc = sqlite3_step(deleteAll_);
-        rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
-        sqlite3_reset(deleteAll_);
-    }
+    Connection& c = *connection_;
+    std::lock_guard lock(c.mutex);
+    int rc = Run(c.begin);
+    if (rc == SQLITE_OK && clearAll) rc = Run(c.deleteAll);
     for (const Change& change : changes) {
         if (rc != SQLITE_OK) break;
-        sqlite3_stmt* stmt = change.value ? upsert_ : deleteOne_;
+        sqlite3_stmt* stmt = change.value ? c.upsert : c.deleteOne;
         BindText(stmt, 1, *change.key, rc);
         if (change.value && rc == SQLITE_OK) {
             const PrefValue& v = *change.value;
@@ -349,19 +437,19 @@ bool PrefsDatabase::Commit(bool clearAll, const std::vector<Change>& changes, st
                     BindText(stmt, 3, std::get<std::string>(v), rc);
             }
         }
-        if (rc == SQLITE_OK) {
-            rc = sqlite3_step(stmt);
-            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
-        }
+        if (rc == SQLITE_OK) rc = Run(stmt);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
     }
-    if (rc == SQLITE_OK) rc = Exec("COMMIT");
+    if (rc == SQLITE_OK) rc = Run(c.commit);
     if (rc == SQLITE_OK) return true;
 
-    error = LastError(rc);
-    ResetStatements();
-    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    error = LastError(c.db, rc);
+    for (sqlite3_stmt* stmt : {c.upsert, c.deleteOne, c.deleteAll, c.begin, c.commit}) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+    if (!sqlite3_get_autocommit(c.db)) Run(c.rollback);
     return false;
 }
 

@@ -2,14 +2,17 @@
 // The SQLite file behind PrefsStore: checks that a file really is a settings
 // store, loads it, and writes batches of changes in one transaction.
 // Used by PrefsStore only; it keeps no values of its own.
+//
+// An open file is held locked by this process until the last PrefsDatabase on it
+// closes: another process cannot read or write it meanwhile (its open reports the
+// file Unavailable). Those opened on the same file in this process share one
+// connection, so each sees what the others committed, one transaction at a time.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/store/PrefValue.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace hw {
 
@@ -35,7 +38,7 @@ public:
     // so a read-only store still has the player's settings). Sets error on failure.
     OpenResult Open(const std::string& path, PrefMap& values, std::string& error);
     void Close();
-    bool IsOpen() const { return db_ != nullptr; }
+    bool IsOpen() const { return connection_ != nullptr; }
 
     // One transaction: empties the table first when clearAll, then applies changes.
     bool Commit(bool clearAll, const std::vector<Change>& changes, std::string& error);
@@ -45,19 +48,11 @@ public:
     static std::string MoveAside(const std::string& path, std::string& error);
 
 private:
-    int Exec(const char* sql);
-    int QueryInt(const char* sql, int& out);
-    int Load(PrefMap& values);
-    // Reads the values through a read-only connection (the file's folder cannot be
-    // written, so the usual open cannot even read); leaves the database closed.
-    void LoadReadOnly(const std::string& path, PrefMap& values);
-    std::string LastError(int rc) const;
-    void ResetStatements();
+    struct Connection;
+    static OpenResult OpenConnection(const std::string& path, Connection& c, PrefMap& values,
+                                     std::string& error);
 
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* deleteOne_ = nullptr;
-    sqlite3_stmt* deleteAll_ = nullptr;
+    std::shared_ptr<Connection> connection_;
 };
 
 }  // namespace hw

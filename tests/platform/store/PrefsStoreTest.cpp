@@ -1,11 +1,15 @@
 #include "platform/store/PrefsStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -164,20 +168,42 @@ TEST_F(PrefsStoreOnDisk, DroppingTheStoreSavesWhatIsPending) {
     EXPECT_EQ(PrefsStore::Open(path)->GetString("last"), "words");
 }
 
+// A disk with no room left: no file of this process may grow past its size now.
+class DiskFull {
+public:
+    explicit DiskFull(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit full = old_;
+        full.rlim_cur = bytes;
+        // Past the limit a write fails with EFBIG, rather than the signal ending the process.
+        oldSignal_ = signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~DiskFull() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldSignal_);
+    }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+private:
+    rlimit old_{};
+    sighandler_t oldSignal_ = SIG_DFL;
+};
+
 TEST_F(PrefsStoreOnDisk, FailedSaveKeepsChangesForTheNextSave) {
     auto store = PrefsStore::Open(path);
     store->SetInt("kept", 1);
     ASSERT_TRUE(store->Save());
 
-    // Another process holding the write lock makes the commit fail.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-
     store->SetInt("kept", 2);
     store->DeleteAll();
     store->SetInt("retried", 3);
+    // Larger than the log the store has written so far, so saving it must grow a file.
+    const std::string large(300000, 'L');
+    store->SetString("large", large);
     {
+        DiskFull full(std::filesystem::file_size(path) + std::filesystem::file_size(path + "-wal"));
         LogCapture log;
         EXPECT_FALSE(store->Save());
         EXPECT_TRUE(log.Contains(LogLevel::Warning, path));
@@ -186,8 +212,6 @@ TEST_F(PrefsStoreOnDisk, FailedSaveKeepsChangesForTheNextSave) {
     EXPECT_TRUE(store->SavingEnabled());
     EXPECT_EQ(store->GetInt("retried"), 3);
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
     ASSERT_TRUE(store->Save());
     EXPECT_FALSE(store->HasPendingChanges());
     store.reset();
@@ -195,6 +219,57 @@ TEST_F(PrefsStoreOnDisk, FailedSaveKeepsChangesForTheNextSave) {
     auto reopened = PrefsStore::Open(path);
     EXPECT_FALSE(reopened->HasKey("kept"));
     EXPECT_EQ(reopened->GetInt("retried"), 3);
+    EXPECT_EQ(reopened->GetString("large"), large);
+}
+
+TEST_F(PrefsStoreOnDisk, StoresOnOneFileInOneProcessSeeWhatEachOtherSaved) {
+    auto first = PrefsStore::Open(path);
+    first->SetInt("Money", 10);
+    ASSERT_TRUE(first->Save());
+    first->SetInt("Money", 20);  // not saved: a second store reads the file, not this one
+
+    auto second = PrefsStore::Open(path);
+    ASSERT_TRUE(second->SavingEnabled());
+    EXPECT_EQ(second->GetInt("Money"), 10);
+    second->SetString("ProfileName", "two");
+    ASSERT_TRUE(second->Save());
+    second.reset();
+
+    EXPECT_FALSE(first->HasKey("ProfileName")) << "a store keeps what it loaded";
+    ASSERT_TRUE(first->Save());
+    first.reset();
+    auto reopened = PrefsStore::Open(path);
+    EXPECT_EQ(reopened->GetInt("Money"), 20);
+    EXPECT_EQ(reopened->GetString("ProfileName"), "two");
+}
+
+// A second copy of the game on the same save plays with saving off, and neither
+// damages nor moves the file the first one is using.
+TEST_F(PrefsStoreOnDisk, AnotherProcessCannotWriteWhileAStoreHasTheFile) {
+    auto store = PrefsStore::Open(path);
+    store->SetInt("Money", 10);
+    ASSERT_TRUE(store->Save());
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Debug::SetConsoleLevel(LogLevel::Error);
+        auto other = PrefsStore::Open(path);
+        other->SetInt("Money", 99);
+        _exit(other->SavingEnabled() || other->Save() ? 1 : 0);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the other process could save";
+
+    store->SetInt("Money", 11);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(dir.File("settings")))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+            << entry.path();
+    EXPECT_EQ(PrefsStore::Open(path)->GetInt("Money"), 11);
 }
 
 TEST(PrefsStore, NaNIsRefusedAndTheOldValueKept) {
