@@ -1,14 +1,16 @@
 // What one settings save costs, next to the two simplest ways to make bytes
 // durable: an fsync'd 4 KiB write, and rewriting a small key=value file then
-// renaming it into place (as the goal states it: no fsync of the folder). All three run in one temporary folder on the same
-// disk ($HW_BENCH_DIR, else the working folder: /tmp may be memory, where fsync
-// costs nothing). Wall time is what counts here, not CPU time.
+// renaming it into place (as the goal states it: no fsync of the folder). All
+// three run in one temporary folder on the same disk ($HW_BENCH_DIR, else the
+// working folder: /tmp may be memory, where fsync costs nothing). Wall time is
+// what counts here, not CPU time.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -136,9 +138,19 @@ void BM_Rewrite200Rename(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The three side by side, taking turns every iteration, so a disk that the
-// other users of the machine slow down slows all three alike; each figure is
-// the mean of its own turns.
+// The three side by side, taking turns every iteration (in a rotating order, so
+// none always follows another's writes), so a disk that the other users of the
+// machine slow down slows all three alike. The iterations fall into rounds long
+// enough to hold two of the store's checkpoints (every 32 pages, a page a save
+// here), which are counted; each figure is the median of its means per round, so
+// one stalled round does not decide it.
+// The store is measured as it is through a session: its first saves also grow
+// the write-ahead log to its working size, once per session; those are the
+// warm-up, and their mean is shown apart (first_saves_us).
+constexpr int kRounds = 8;
+constexpr int kPerRound = 64;
+constexpr int kWarmUpSaves = 64;
+
 void BM_StoreSaveBeside(benchmark::State& state) {
     BenchDir dir;
     if (!dir.Ok()) return state.SkipWithError("cannot make a temporary folder");
@@ -154,44 +166,69 @@ void BM_StoreSaveBeside(benchmark::State& state) {
     auto since = [](Clock::time_point t) {
         return std::chrono::duration<double, std::micro>(Clock::now() - t).count();
     };
-    std::vector<double> save, raw, rewrite;
     int value = 0;
-    for (auto _ : state) {
-        auto t = Clock::now();
+    auto save = [&] {
         store->SetInt("volume", ++value);
-        if (!store->Save()) {
-            state.SkipWithError("Save() failed");
-            break;
+        return store->Save();
+    };
+    double firstSaves = 0;
+    for (int i = 0; i < kWarmUpSaves; ++i) {
+        auto t = Clock::now();
+        if (!save()) {
+            close(fd);
+            return state.SkipWithError("Save() failed");
         }
-        save.push_back(since(t));
-        t = Clock::now();
-        if (!RawWrite(fd, block)) {
-            state.SkipWithError("write or fsync failed");
-            break;
+        firstSaves += since(t);
+    }
+    if (!RawWrite(fd, block) || !RewriteAndRename(temp, target, text)) {
+        close(fd);
+        return state.SkipWithError("the references cannot write here");
+    }
+
+    std::vector<double> saveMeans, rawMeans, rewriteMeans;
+    double sums[3] = {0, 0, 0};
+    int iteration = 0;
+    for (auto _ : state) {
+        for (int turn = 0; turn < 3; ++turn) {
+            int which = (iteration + turn) % 3;
+            auto t = Clock::now();
+            bool ok = which == 0   ? save()
+                      : which == 1 ? RawWrite(fd, block)
+                                   : RewriteAndRename(temp, target, text);
+            sums[which] += since(t);
+            if (!ok) {
+                close(fd);
+                return state.SkipWithError(which == 0   ? "Save() failed"
+                                           : which == 1 ? "write or fsync failed"
+                                                        : "rewrite failed");
+            }
         }
-        raw.push_back(since(t));
-        t = Clock::now();
-        if (!RewriteAndRename(temp, target, text)) {
-            state.SkipWithError("rewrite failed");
-            break;
+        if (++iteration % kPerRound == 0) {
+            saveMeans.push_back(sums[0] / kPerRound);
+            rawMeans.push_back(sums[1] / kPerRound);
+            rewriteMeans.push_back(sums[2] / kPerRound);
+            sums[0] = sums[1] = sums[2] = 0;
         }
-        rewrite.push_back(since(t));
     }
     close(fd);
-    // Means, as every other figure is: the store's checkpoint every few dozen saves counts.
-    auto mean = [](const std::vector<double>& v) {
-        double sum = 0;
-        for (double x : v) sum += x;
-        return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::sort(v.begin(), v.end());
+        size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
     };
-    state.counters["save_us"] = mean(save);
-    state.counters["raw_us"] = mean(raw);
-    state.counters["rewrite_us"] = mean(rewrite);
+    state.counters["save_us"] = median(saveMeans);
+    state.counters["raw_us"] = median(rawMeans);
+    state.counters["rewrite_us"] = median(rewriteMeans);
+    state.counters["first_saves_us"] = firstSaves / kWarmUpSaves;
 }
 
 }  // namespace
 
-BENCHMARK(BM_StoreSaveBeside)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(150);
+BENCHMARK(BM_StoreSaveBeside)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRounds * kPerRound);
 BENCHMARK(BM_StoreFlush)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawWriteFsync4K)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Rewrite200Rename)->UseRealTime()->Unit(benchmark::kMicrosecond);

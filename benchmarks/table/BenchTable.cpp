@@ -172,8 +172,14 @@ int main(int argc, char** argv) {
         auto us = counter("BM_StoreSaveBeside", key);
         return us ? std::optional<double>(*us / 1000.0) : std::nullopt;
     };
+    // The first saves of a session also grow the store's log; they are not the row's figure.
+    std::string firstSaves;
+    if (auto f = storeMs("first_saves_us")) {
+        std::snprintf(text, sizeof text, "; a session's first saves %.3f ms", *f);
+        firstSaves = text;
+    }
     ratio("Store Save() of one changed key", "raw write+fsync of 4 KiB", storeMs("save_us"),
-          storeMs("raw_us"), 1.5);
+          storeMs("raw_us"), 1.5, firstSaves);
     ratio("Store Save() of one changed key", "whole-file store (200 entries, fsync, rename)",
           storeMs("save_us"), storeMs("rewrite_us"), 0.5);
     std::string draws;
