@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -161,6 +162,51 @@ TEST_F(PrefsStoreOnDisk, DeletesTakeEffectAtOnceAndLastAfterSave) {
     EXPECT_FALSE(reopened->HasKey("b"));
     EXPECT_FALSE(reopened->HasKey("c"));
     EXPECT_EQ(reopened->GetInt("d"), 4);
+}
+
+int PageSize(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    int size = -1;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        size = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return size;
+}
+
+// A store written with another page size (as every one was before) is rebuilt on
+// opening, and keeps everything it held.
+TEST_F(PrefsStoreOnDisk, AStoreWithOtherPagesIsRebuiltWithEveryValue) {
+    const std::vector<Written> values = AssortedValues();
+    {
+        auto store = PrefsStore::Open(path);
+        for (const Written& w : values) Write(*store, w);
+        ASSERT_TRUE(store->Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM;"
+                           "PRAGMA journal_mode = WAL",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_EQ(PageSize(path), 4096);
+
+    {
+        auto store = PrefsStore::Open(path);
+        ASSERT_TRUE(store->SavingEnabled());
+        for (const Written& w : values) ExpectReadsBack(*store, w);
+        store->SetInt("after", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    EXPECT_NE(PageSize(path), 4096);
+    auto reopened = PrefsStore::Open(path);
+    for (const Written& w : values) ExpectReadsBack(*reopened, w);
+    EXPECT_EQ(reopened->GetInt("after"), 1);
 }
 
 TEST_F(PrefsStoreOnDisk, DroppingTheStoreSavesWhatIsPending) {
