@@ -260,8 +260,12 @@ bool HeroPlayerScript::Focus() {
         if (IsItemOrPerson(target) && !placing) {
             ItemScript* item = target->GetComponent<ItemScript>();
             if (!item || !item->enabled() || item->isInteracted) return false;
+            // A refusal written on the prompt (a locked drawer's) stays readable while its
+            // item keeps the focus; a new item, or an emptied prompt, gets its own verb.
+            const hw::Text* info = canvas->Text_Info.Get();
+            const bool sameItem = InteractableObject.Get() == item;
             InteractableObject = item;
-            canvas->Show_Warning(item, "");
+            if (!sameItem || !info || info->text.empty()) canvas->Show_Warning(item, "");
         } else {
             // A nearby surface keeps the item in focus as the target of the keys.
             Show(GameMechanics::instance->GrabBtn, false);

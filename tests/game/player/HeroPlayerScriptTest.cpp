@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/animation/Animation.h"
 #include "platform/render/OutlineHighlight.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
+#include "game/interaction/DrawerScript.h"
 #include "game/interaction/ItemScript.h"
 #include "game/interaction/ItemToMaintainScript.h"
 #include "game/store/InteractableItem.h"
@@ -105,6 +108,33 @@ TEST_F(HeroPlayerScriptTest, DisabledItemIsNotFocused) {
     item->SetEnabled(false);
     Frames(2);
     EXPECT_FALSE(hero->InteractableObject);
+}
+
+TEST_F(HeroPlayerScriptTest, ALockedDrawersRefusalStaysOnThePromptWhileItKeepsTheFocus) {
+    hw::SceneObject* promptBox = world.CreateObject("InfoBox");
+    auto* info = world.CreateObject("Text_Info")->AddComponent<hw::Text>();
+    info->transform()->SetParent(promptBox->transform(), false);
+    Hestrel::GameCanvas::Instance->Text_Info = info;
+    Hestrel::ItemScript* item = Item(2);
+    item->itemType = Hestrel::ItemType::Drawer;
+    item->interactionType = Hestrel::InteractionType::Open;
+    item->gameObject()->AddComponent<hw::Animation>();
+    auto* drawer = item->gameObject()->AddComponent<Hestrel::DrawerScript>();
+    drawer->isLocked = true;
+    drawer->KeyID_ToOpen = 3;
+    Frames(2);
+    ASSERT_EQ(info->text, "Tap to Open");
+    Keys().KeyDown("E");
+    Frames(1);
+    Keys().KeyUp("E");
+    Frames(30);
+    EXPECT_TRUE(drawer->isLocked);
+    EXPECT_EQ(info->text, "Locked! Find the key.");
+    Look(-150);  // nothing within reach empties the prompt
+    EXPECT_EQ(info->text, "");
+    Look(0);
+    EXPECT_EQ(info->text, "Tap to Open");
+    EXPECT_TRUE(promptBox->activeSelf());
 }
 
 TEST_F(HeroPlayerScriptTest, PressAndHoldTakesItsStepsThenDispatches) {
