@@ -141,14 +141,14 @@ void BM_Rewrite200Rename(benchmark::State& state) {
 // The three side by side, taking turns every iteration (in a rotating order, so
 // none always follows another's writes), so a disk that the other users of the
 // machine slow down slows all three alike. The iterations fall into rounds long
-// enough to hold two of the store's checkpoints (every 32 pages, a page a save
+// enough to hold two of the store's checkpoints (every 64 pages, a page a save
 // here), which are counted; each figure is the median of its means per round, so
 // one stalled round does not decide it.
 // The store is measured as it is through a session: its first saves also grow
 // the write-ahead log to its working size, once per session; those are the
 // warm-up, and their mean is shown apart (first_saves_us).
-constexpr int kRounds = 8;
-constexpr int kPerRound = 64;
+constexpr int kRounds = 6;
+constexpr int kPerRound = 128;
 constexpr int kWarmUpSaves = 64;
 
 void BM_StoreSaveBeside(benchmark::State& state) {
