@@ -263,7 +263,10 @@ bool HeroPlayerScript::Focus() {
             // A refusal written on the prompt (a locked drawer's) stays readable while its
             // item keeps the focus; a new item, or an emptied prompt, gets its own verb.
             const hw::Text* info = canvas->Text_Info.Get();
-            const bool sameItem = InteractableObject.Get() == item;
+            ItemScript* previous = InteractableObject.Get();
+            const bool sameItem = previous == item;
+            // Rings are shared: what was done on one item must not count on the next.
+            if (previous && !sameItem && IsPressAndHold(previous)) ResetRing(previous);
             InteractableObject = item;
             if (!sameItem || !info || info->text.empty()) canvas->Show_Warning(item, "");
         } else {
@@ -347,6 +350,7 @@ void HeroPlayerScript::Interaction() {
                 return;
             }
             float now = hw::Time::time();
+            bool finished = false;
             if (now > item->lastTime + kHoldStep) {
                 item->lastTime = now;
                 // A duration below one step finishes at the first step.
@@ -357,12 +361,18 @@ void HeroPlayerScript::Interaction() {
                 isHeroBusy = true;
                 FPSHandRotator::Instance->AnimateHand(item->interactionType);
                 if (ring->fillAmount() <= 0) {
+                    // Only a dispatch the debounce lets through moves the stamp; a refused
+                    // one keeps the empty ring and tries again at the next step.
+                    const float stamp = LastInteractedTime;
                     item->Interact();
+                    finished = LastInteractedTime > stamp;
                     if (FPSHandRotator::Instance->Current_HandType == Hand_Type::Build)
                         FPSHandRotator::Instance->Switch_Hand(Hand_Type::Free);
                 }
             }
-            item->imageToFill->gameObject()->SetActive(true);
+            // A finished item leaves the ring full and hidden for the next one.
+            if (finished) ResetRing(item);
+            else item->imageToFill->gameObject()->SetActive(true);
         } else if (hw::Input::GetMouseButtonUp(0)) {
             ResetRing(item);
         }

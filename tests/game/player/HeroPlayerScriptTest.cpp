@@ -164,6 +164,43 @@ TEST_F(HeroPlayerScriptTest, PressAndHoldTakesItsStepsThenDispatches) {
     Keys().KeyUp("E");
 }
 
+TEST_F(HeroPlayerScriptTest, EachPressAndHoldItemTakesItsOwnStepsOnTheSharedRing) {
+    hw::SceneObject* ringObject = world.CreateObject("Ring");
+    auto* ring = ringObject->AddComponent<hw::Image>();
+    auto maintenance = [&](Hestrel::ItemScript* item) {
+        item->itemType = Hestrel::ItemType::ItemToMaintain;
+        item->interactionType = Hestrel::InteractionType::Clean;
+        item->gameObject()->AddComponent<Hestrel::ItemToMaintainScript>()->durationForMaintain = 4;
+        item->imageToFill = ring;
+        return item;
+    };
+    hw::Ref<hw::SceneObject> first = maintenance(Item(2))->gameObject();
+    Frames(2);
+    Keys().KeyDown("E");
+    Frames(70);  // four steps, then held on past the end
+    Keys().KeyUp("E");
+    Frames(1);
+    ASSERT_FALSE(first);
+    EXPECT_FLOAT_EQ(ring->fillAmount(), 1) << "the finished item leaves the ring full";
+    EXPECT_FALSE(ringObject->activeSelf());
+
+    hw::Ref<hw::SceneObject> second = maintenance(Item(2))->gameObject();
+    Frames(2);
+    Keys().KeyDown("E");
+    Frames(31);  // two steps
+    Keys().KeyUp("E");
+    Frames(1);
+    EXPECT_TRUE(second) << "the next item needs its own four steps";
+    EXPECT_FLOAT_EQ(ring->fillAmount(), 0.5f);
+
+    hw::BoxCollider* side = Box("Item", {2.1f, 1.6f, 0}, {0.2f, 0.2f, 0.2f});
+    side->gameObject()->SetTag("Item");
+    Hestrel::ItemScript* third = maintenance(side->gameObject()->AddComponent<Hestrel::ItemScript>());
+    Look(90);
+    ASSERT_EQ(hero->InteractableObject.Get(), third);
+    EXPECT_FLOAT_EQ(ring->fillAmount(), 1) << "half done on one item counts nothing on another";
+}
+
 TEST_F(HeroPlayerScriptTest, MisbuiltPressAndHoldItemsNeitherCrashNorHang) {
     const struct {
         bool maintain;
