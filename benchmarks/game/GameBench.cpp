@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -237,6 +238,13 @@ void BM_ChaseFrameGrannyChasing(benchmark::State& state) {
     if (chasing * 100 < frames * 99) state.SkipWithError("Granny stopped chasing during the timed frames");
 }
 
+double ProcessCpuSeconds() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
 // The pixels of one frame that change when it is drawn again with every mesh
 // on its own (only where two surfaces fight for the same depth, whose winner
 // is the one drawn last); -1 when the frame cannot be read. HW_BENCH_SHOT_DIR
@@ -269,7 +277,15 @@ void DrawnFrame(benchmark::State& state, const char* scene) {
     run.Frames(60);
     hw::GlRenderSystem& renderer = *run.loop()->renderer();
     const long changed = PixelsInstancingChanges(renderer);
-    TimeFrames(state, run);
+    const double cpuBefore = ProcessCpuSeconds();
+    long frames = 0;
+    for (auto _ : state) {
+        run.Frames(1);
+        ++frames;
+    }
+    // The software renderer's threads' work too, which the machine's load hardly moves.
+    state.counters["cpu_ms_all_threads"] =
+        1000 * (ProcessCpuSeconds() - cpuBefore) / static_cast<double>(std::max(frames, 1L));
     state.counters["draws"] = renderer.lastDrawItems();
     state.counters["px_changed"] = static_cast<double>(changed);
 }

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/core/SceneObject.h"
 #include "platform/gl/CameraTexture.h"
@@ -167,10 +169,24 @@ void GlRenderSystem::Impl::Frame() {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    std::vector<std::pair<const Camera*, Viewport>> onScreen;
     for (Camera* cam : cameras) {
         auto* ct = cam->GetComponent<CameraTexture>();
         if (ct && ct->enabled() && ct->sprite && ct->sprite->texture()) continue;
-        RenderCamera(*cam, scene, ViewportOf(*cam, rw, rh), true);
+        onScreen.emplace_back(cam, ViewportOf(*cam, rw, rh));
+    }
+    for (size_t i = 0; i < onScreen.size(); ++i) {
+        // A camera drawn later that clears all of this one's rect leaves none
+        // of its pixels (an intro camera over the player's, say): skip it.
+        const Viewport& v = onScreen[i].second;
+        bool covered = false;
+        for (size_t j = i + 1; j < onScreen.size() && !covered; ++j) {
+            const Viewport& o = onScreen[j].second;
+            const CameraClearFlags clear = onScreen[j].first->clearFlags;
+            covered = (clear == CameraClearFlags::Skybox || clear == CameraClearFlags::SolidColor) && o.x <= v.x &&
+                      o.y <= v.y && o.x + o.w >= v.x + v.w && o.y + o.h >= v.y + v.h;
+        }
+        if (!covered) RenderCamera(*onScreen[i].first, scene, v, true);
     }
     scene.Resolve();
 

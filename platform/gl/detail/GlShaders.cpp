@@ -99,6 +99,12 @@ void main() {
     vec3 v = normalize(uCamPos - vWorld);
     vec3 diffuse = uAmbient;
     vec3 spec = vec3(0.0);
+    // The shadowed light is a sun: its map is read once here, not in every turn of the loop.
+    float sunShadow = 1.0;
+    if (uShadowLight >= 0) {
+      vec3 l = -normalize(uLightPos[uShadowLight].xyz);
+      if (max(dot(n, l), 0.0) > 0.0) sunShadow = shadowAt(n, l);
+    }
     for (int i = 0; i < uLightCount; ++i) {
       vec3 l;
       float att = 1.0;
@@ -118,7 +124,7 @@ void main() {
         }
       }
       float ndl = max(dot(n, l), 0.0);
-      if (i == uShadowLight && ndl > 0.0) att *= shadowAt(n, l);
+      if (i == uShadowLight && ndl > 0.0) att *= sunShadow;
       diffuse += uLightColor[i].rgb * ndl * att;
       if (ndl > 0.0) {
         vec3 h = normalize(l + v);
