@@ -149,10 +149,15 @@ void ItemScript::Interact() {
         case ItemType::Computer: {
             InvokeIfSet(eventToInvokeWhenInteract);
             GameManager* cash = GameManager::Instance.Get();
+            if (!cash) {
+                hw::Debug::LogError("ItemScript '" + Name + "': no GameManager to open the computer with");
+                break;
+            }
             cash->IsPanelActive = true;
             Show(cash->TouchControls_Canvas, false);
             Show(cash->ComputerMainScreen, true);
             Show(cash->AdHide, true);
+            GameManager::HoldPlayerForScreen(true);
             break;
         }
         case ItemType::None:

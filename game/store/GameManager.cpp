@@ -8,7 +8,10 @@
 #include "game/ads/show_ads.h"
 #include "game/chase/BrokenItem.h"
 #include "game/hud/Message.h"
+#include "game/player/CameraScript.h"
+#include "game/player/HeroPlayerScript.h"
 #include "platform/device/Application.h"
+#include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/random/Random.h"
@@ -192,7 +195,18 @@ void GameManager::ExitComputerFromCartPanel() {
     if (hw::SceneObject* screen = ComputerMainScreen.Get()) screen->SetActive(false);
     if (hw::SceneObject* screen = ComputerCartScreen.Get()) screen->SetActive(false);
     if (hw::SceneObject* hide = AdHide.Get()) hide->SetActive(true);
+    HoldPlayerForScreen(false);
     Invoke("DelayForPaneldeactivate", kPanelReleaseDelay);
+}
+
+void GameManager::HoldPlayerForScreen(bool hold) {
+    if (Hestrel::CameraScript* look = Hestrel::CameraScript::Instance.Get()) look->SetEnabled(!hold);
+    if (Hestrel::HeroPlayerScript* hero = Hestrel::HeroPlayerScript::Instance.Get()) {
+        if (hold) hero->DeactivatePlayer();
+        else hero->ActivatePlayerInputs();
+    }
+    hw::Cursor::SetLockState(hold ? hw::CursorLockMode::Confined : hw::CursorLockMode::Locked);
+    hw::Cursor::SetVisible(hold);
 }
 
 void GameManager::DelayForPaneldeactivate() { IsPanelActive = false; }

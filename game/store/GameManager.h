@@ -62,6 +62,9 @@ public:
     void ShowRoofObjects();
     void ShowLivingRoomObjects();
     void ExitComputerFromCartPanel();
+    // While a full-screen store is up, a mouse player's pointer is free on it and the
+    // player and the view hold still; leaving gives the look and the walk back.
+    static void HoldPlayerForScreen(bool hold);
     void StartAdCycle();
     void StopAdCycle();
 

@@ -1,14 +1,16 @@
 // The item dispatch: the debounce shared by every item, the daytime bed, the old paper's
-// fall, the bin's fill stages and the collider switches.
+// fall, the bin's fill stages, the computer's hold on the player and the collider switches.
 
 #include <gtest/gtest.h>
 
 #include "platform/animation/Animation.h"
+#include "platform/input/Cursor.h"
 
 #include "game/interaction/BinScript.h"
 #include "game/interaction/BoxScript.h"
 #include "game/interaction/ItemScript.h"
 #include "game/interaction/KeyScript.h"
+#include "game/store/GameManager.h"
 #include "tests/game/player/PlayerRig.h"
 
 namespace {
@@ -134,6 +136,31 @@ TEST_F(ItemScriptTest, DroppedBoxesFillTheBinInStages) {
 
     stages->Boxes.pop_back();  // a bin set up with one stage only
     EXPECT_TRUE(drop("Box", false));
+}
+
+// A mouse player must be able to click the store: the pointer is freed while it is up and
+// the view and walk hold still under it; leaving locks the pointer and gives them back.
+TEST_F(ItemScriptTest, TheComputerFreesThePointerAndHoldsThePlayerUntilLeft) {
+    Hestrel::ItemScript* computer = Item("Computer", Hestrel::ItemType::Computer);
+    GameManager* cash = GameManager::Instance.Get();
+    ASSERT_NE(cash, nullptr);
+    hw::Cursor::SetLockState(hw::CursorLockMode::Locked);
+    hw::Cursor::SetVisible(false);
+
+    computer->Interact();
+    Frames(1);
+    EXPECT_TRUE(cash->IsPanelActive);
+    EXPECT_EQ(hw::Cursor::lockState(), hw::CursorLockMode::Confined);
+    EXPECT_TRUE(hw::Cursor::visible());
+    EXPECT_FALSE(look->enabled());
+    EXPECT_FALSE(fpc->enabled());
+
+    cash->ExitComputerFromCartPanel();
+    Frames(1);
+    EXPECT_EQ(hw::Cursor::lockState(), hw::CursorLockMode::Locked);
+    EXPECT_FALSE(hw::Cursor::visible());
+    EXPECT_TRUE(look->enabled());
+    EXPECT_TRUE(fpc->enabled());
 }
 
 TEST_F(ItemScriptTest, CollidersAndBodySwitchOffAndBackOn) {
