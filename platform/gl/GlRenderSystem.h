@@ -6,7 +6,8 @@
 // GUI pass over it at full resolution, and copies it to the window.
 //
 // Per frame: cameras with a CameraTexture first (into their textures), then
-// the others, lowest depth first, each into its viewport rect: clear (sky,
+// the others, lowest depth first, each into its viewport rect (skipping one
+// whose whole rect a later camera clears and draws over): clear (sky,
 // colour, depth or nothing), sky, opaque meshes (with the sun's shadow map),
 // see-through meshes, sprites, lines and particles back to front, outlines.
 //
