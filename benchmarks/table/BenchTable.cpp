@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,12 +36,24 @@ double ToMs(double value, const std::string& unit) {
     return value;
 }
 
+std::string WithoutNaN(std::string text) {
+    for (const char* bad : {"-nan", "-NaN", "NaN", "nan"}) {
+        const std::string token = std::string(": ") + bad;
+        for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at))
+            text.replace(at, token.size(), ": null");
+    }
+    return text;
+}
+
 // Medians where the run was repeated, else the single run.
 std::map<std::string, Measure> Read(const std::vector<std::string>& files, Machine& machine) {
     std::map<std::string, Measure> single, median;
     for (const std::string& file : files) {
         std::ifstream in(file);
-        nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The library writes NaN for the spread of a counter that is zero in every
+        // repetition, which is not JSON; those aggregates are never read here.
+        nlohmann::json doc = nlohmann::json::parse(WithoutNaN(text), nullptr, false);
         if (doc.is_discarded() || !doc.contains("benchmarks")) {
             std::fprintf(stderr, "bench_table: %s is not a benchmark result\n", file.c_str());
             continue;
