@@ -307,22 +307,27 @@ int MeshPass::Draw(const ViewContext& view, GlResources& res, std::vector<const 
             SetMaterial(p, *current, res);
         }
         p.Set("uOverlay", item.overlay);
-        if (run.count > 1) {
-            BindInstances(*item.mesh, run.instanceOffset);
-            glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr, run.count);
-            UnbindInstances();
-        } else {
-            p.Set("uModel", item.model);
-            p.Set("uNormalMat", item.normalMatrix);
-            glBindVertexArray(item.mesh->vao);
-            glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        }
+        DrawRun(p, run, true);
         ++calls;
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     return calls;
+}
+
+void MeshPass::DrawRun(GlProgram& p, const Run& run, bool normals) {
+    const MeshItem& item = *run.first;
+    if (run.count > 1) {
+        BindInstances(*item.mesh, run.instanceOffset);
+        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr, run.count);
+        UnbindInstances();
+        return;
+    }
+    p.Set("uModel", item.model);
+    if (normals) p.Set("uNormalMat", item.normalMatrix);
+    glBindVertexArray(item.mesh->vao);
+    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<MeshItem>& items) {
@@ -348,21 +353,12 @@ int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<MeshItem>& 
     const GlProgram* program = nullptr;
     int calls = 0;
     for (const Run& run : runs_) {
-        const MeshItem& item = *run.first;
         GlProgram& p = run.count > 1 ? depthInstanced_ : depth_;
         if (&p != program) {
             p.Use();
             program = &p;
         }
-        if (run.count > 1) {
-            BindInstances(*item.mesh, run.instanceOffset);
-            glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr, run.count);
-            UnbindInstances();
-        } else {
-            p.Set("uModel", item.model);
-            glBindVertexArray(item.mesh->vao);
-            glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        }
+        DrawRun(p, run, false);
         ++calls;
     }
     glBindVertexArray(0);

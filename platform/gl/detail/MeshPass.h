@@ -94,6 +94,9 @@ private:
     void Group(const std::vector<const MeshItem*>& items, bool meshOnly);
     void BindInstances(const GlMesh& mesh, int offset);
     static void UnbindInstances();
+    // One draw of a run with `p` in use: instanced when it holds more than one mesh,
+    // else with the mesh's own model matrix (and normal matrix when `normals`).
+    void DrawRun(GlProgram& p, const Run& run, bool normals);
 
     GlProgram lit_;
     GlProgram depth_;
