@@ -21,6 +21,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "tests/game/hud/HudRig.h"
 #include "tests/platform/TestWorld.h"
+#include "tests/helpers/TempDir.h"
 
 #include "game/core/SaveKeys.h"
 #include "game/inventory/EquipmentScript.h"
@@ -34,9 +35,9 @@ namespace keys = game::SaveKeys;
 using Hestrel::Mode;
 
 std::shared_ptr<hw::Template> SlotTemplate() {
-    const auto dir = std::filesystem::temp_directory_path() / "hw-inventory-tests";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "Slot.json";
+    // A folder of its own: tests run side by side in separate processes.
+    const hw::testing::TempDir dir;
+    const std::filesystem::path file = dir.File("Slot.json");
     FILE* f = std::fopen(file.string().c_str(), "w");
     std::fputs(R"({"name": "Slot", "components": [{"type": "EquipmentScript",
         "Text_Money": "money", "Text_Experience": "exp", "Image": "icon", "Text_Name": "name",

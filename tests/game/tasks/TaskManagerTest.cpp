@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "tests/game/hud/HudRig.h"
 #include "tests/platform/TestWorld.h"
+#include "tests/helpers/TempDir.h"
 
 #include "game/core/SaveKeys.h"
 #include "game/tasks/TaskItem.h"
@@ -53,9 +54,9 @@ protected:
     void TearDown() override { hw::PlayerPrefs::DeleteAll(); }
 
     static std::shared_ptr<hw::Template> RowTemplate() {
-        const auto dir = std::filesystem::temp_directory_path() / "hw-task-tests";
-        std::filesystem::create_directories(dir);
-        const auto file = dir / "Row.json";
+        // A folder of its own: tests run side by side in separate processes.
+        const hw::testing::TempDir dir;
+        const std::filesystem::path file = dir.File("Row.json");
         FILE* f = std::fopen(file.string().c_str(), "w");
         std::fputs(R"({"name": "Row", "components": [{"type": "TaskItemUI",
             "Description": "desc", "Counter_Text": "count", "Image": "icon", "Counter_Image": "badge"}],
