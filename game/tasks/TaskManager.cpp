@@ -224,6 +224,8 @@ hw::Routine TaskManager::TaskDone(int taskID) {
     if (!task || !row) co_return;
     if (auto* image = row->Image.Get()) image->sprite = Sprite_Tick;
     if (auto* text = row->Description.Get()) text->color = hw::Color(0, 1, 0, 1);
+    // Nothing is left to count beside the tick.
+    if (auto* badge = row->Counter_Image.Get()) badge->gameObject()->SetActive(false);
     RemoveTarget();
     co_await hw::WaitForSeconds{2.0f};
     task = FindTask(taskID);
