@@ -358,6 +358,8 @@ bool HeroPlayerScript::FocusPlacedPiece(PhysicalEquipmentDetails* piece) {
     FPSHandRotator::Instance->AnimateHand(InteractionType::Repair);
     game->Spend(price);
     canvas->Hide_RepareHint();
+    // Mended, it can still be taken back: the grab hint returns in the repair hint's place.
+    canvas->Show_GrabbingHint();
     return true;
 }
 

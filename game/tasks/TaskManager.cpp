@@ -91,6 +91,8 @@ void TaskManager::BuildRow(const TaskItem& task) {
                             "' cannot build a task row: TaskTemplate is unset or has no TaskItemUI");
         return;
     }
+    // Named after its task, so each row can be told apart (TaskRow4).
+    spawned->SetName("TaskRow" + std::to_string(task.ID));
     if (auto* text = row->Description.Get()) text->text = task.Description;
     if (auto* image = row->Image.Get()) image->sprite = task.Icon;
     row->ID = task.ID;
