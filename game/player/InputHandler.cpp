@@ -85,9 +85,16 @@ void InputHandler::HandleTap() {
     const hw::Ray ray = camera->ScreenPointToRay(hw::Input::mousePosition());
     std::vector<hw::RaycastHit> hits = hw::Physics::SphereCastAll(ray, _radius, kTapReach, _mask);
     if (hits.empty()) return;
+    // Of two things equally near (the two leaves of a double door, where they meet), the one
+    // the crosshair rests on is meant.
+    auto aimed = [](const hw::RaycastHit& h) {
+        const auto* item = h.collider ? h.collider->gameObject()->GetComponent<InteractableItem>() : nullptr;
+        return item && item->CanInteract;
+    };
     std::stable_sort(hits.begin(), hits.end(),
-                     [](const hw::RaycastHit& a, const hw::RaycastHit& b) {
-                         return a.distance < b.distance;
+                     [&aimed](const hw::RaycastHit& a, const hw::RaycastHit& b) {
+                         if (a.distance != b.distance) return a.distance < b.distance;
+                         return aimed(a) && !aimed(b);
                      });
     hw::Collider* nearest = hits.front().collider;
     if (!nearest) return;
