@@ -82,7 +82,7 @@ void ReleaseTapTarget() {
     SetOutline(tapped, false);
 }
 
-bool Placing() {
+bool PlacingAHologram() {
     return AdvancedGameManager::Instance->CurrentMode == Mode::InInventoryLocating;
 }
 
@@ -282,7 +282,7 @@ bool HeroPlayerScript::Focus() {
         auto* piece = target->GetComponent<PhysicalEquipmentDetails>();
         // While a hologram is being placed, the pieces already standing are scenery: the
         // grab and repair keys must not reach them through it.
-        const bool placedPiece = target->CompareTag("Item") && piece && !placing && !Placing();
+        const bool placedPiece = target->CompareTag("Item") && piece && !placing && !PlacingAHologram();
         if (!placedPiece) ForgetPlacedPiece();
         if (placedPiece) {
             ForgetItem();
@@ -399,9 +399,9 @@ void HeroPlayerScript::Interaction() {
                 if (ring->fillAmount() <= 0) {
                     // Only a dispatch the debounce lets through moves the stamp; a refused
                     // one keeps the empty ring and tries again at the next step.
+                    // The tool stays in the hand afterwards: planks come in twos.
                     const float stamp = LastInteractedTime;
                     item->Interact();
-                    // The hammer stays in the hand: planks come in twos.
                     finished = LastInteractedTime > stamp;
                 }
             }
