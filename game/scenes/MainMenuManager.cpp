@@ -27,6 +27,8 @@ constexpr int kFirstRunCash = 250;
 constexpr int kFreeCoins = 300;
 constexpr int kMenuFrameRate = 60;
 constexpr float kLoadingScreenSeconds = 5;
+constexpr float kReadProgress = 0.9f;  // a held background load waits here
+constexpr const char* kGameplay = "Gameplay";
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -46,6 +48,7 @@ void MainMenuManager::Bind(hw::TypeBuilder<MainMenuManager>& b) {
     b.Field("CashText", &MainMenuManager::CashText).Required();
     b.Field("LoadingScreenPanel", &MainMenuManager::LoadingScreenPanel).Required();
     b.Field("name1", &MainMenuManager::name1).Required();
+    b.Field("skipHint", &MainMenuManager::skipHint);
     b.Method("startGame", &MainMenuManager::startGame);
     b.Method("GetCoins", &MainMenuManager::GetCoins);
     b.Method("OpenLink", &MainMenuManager::OpenLink);
@@ -82,8 +85,30 @@ void MainMenuManager::startGame() {
 }
 
 hw::Routine MainMenuManager::LoadGameplay() {
-    co_await hw::WaitForSeconds{kLoadingScreenSeconds};
-    hw::SceneManager::LoadScene("Gameplay");
+    skip_.Begin(game::SaveKeys::SeenOpening, skipHint);
+    if (!skip_.seenBefore()) {
+        co_await hw::WaitForSeconds{kLoadingScreenSeconds};
+        skip_.End();
+        hw::SceneManager::LoadScene(kGameplay);
+        co_return;
+    }
+    // The load lives in a member: what a co_await's lambda captures must be trivial to
+    // destroy, as the compiler may destroy such a capture twice.
+    gameplayLoad_ = hw::SceneManager::LoadSceneAsync(kGameplay);
+    if (gameplayLoad_) gameplayLoad_->SetAllowSceneActivation(false);
+    const float start = hw::Time::time();
+    co_await hw::WaitUntil{[this, start] {
+        return hw::Time::time() - start >= kLoadingScreenSeconds || skip_.Skipped(GameplayReady());
+    }};
+    skip_.End();
+    if (gameplayLoad_ && !gameplayLoad_->failed())
+        gameplayLoad_->SetAllowSceneActivation(true);
+    else
+        hw::SceneManager::LoadScene(kGameplay);  // says in the log why it cannot
+}
+
+bool MainMenuManager::GameplayReady() const {
+    return gameplayLoad_ && !gameplayLoad_->failed() && gameplayLoad_->progress() >= kReadProgress;
 }
 
 void MainMenuManager::GetCoins() {

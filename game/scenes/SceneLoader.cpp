@@ -22,6 +22,9 @@ constexpr int kLowMemoryMb = 2048;
 constexpr int kLowQuality = 0;
 constexpr int kHighQuality = 2;
 constexpr int kNextScene = 1;
+constexpr float kLoadingSeconds = 8;
+// A background load holds its switch at this progress until allowed.
+constexpr float kReadProgress = 0.9f;
 
 // The settings file may pin a level; -1 (its default) leaves the choice to the memory.
 int ChosenQualityLevel() {
@@ -36,6 +39,7 @@ int ChosenQualityLevel() {
 void SceneLoader::Bind(hw::TypeBuilder<SceneLoader>& b) {
     b.Field("LoadingPanel", &SceneLoader::LoadingPanel).Required();
     b.Field("PrivacyPolicyPanel", &SceneLoader::PrivacyPolicyPanel).Required();
+    b.Field("skipHint", &SceneLoader::skipHint);
     b.Method("PrivacyPolicyAccept", &SceneLoader::PrivacyPolicyAccept);
     b.Method("PrivacyPolicy", &SceneLoader::PrivacyPolicy);
     b.Method("DelayScene", &SceneLoader::DelayScene);
@@ -54,14 +58,37 @@ void SceneLoader::Update() {
 
 hw::Routine SceneLoader::Loading() {
     if (auto* panel = LoadingPanel.Get()) panel->SetActive(true);
-    co_await hw::WaitForSeconds{6};
-    co_await hw::WaitForSeconds{2};
+    skip_.Begin(game::SaveKeys::SeenLoading, skipHint);
+    if (!skip_.seenBefore()) {
+        co_await hw::WaitForSeconds{6};
+        co_await hw::WaitForSeconds{2};
+    } else {
+        next_ = hw::SceneManager::LoadSceneAsync(kNextScene);
+        if (next_) next_->SetAllowSceneActivation(false);
+        const float start = hw::Time::time();
+        co_await hw::WaitUntil{[this, start] {
+            return hw::Time::time() - start >= kLoadingSeconds || skip_.Skipped(NextSceneReady());
+        }};
+    }
+    skip_.End();
     LeaveLoadingScreen();
+}
+
+bool SceneLoader::NextSceneReady() const {
+    return next_ && !next_->failed() && next_->progress() >= kReadProgress;
+}
+
+void SceneLoader::GoOn() {
+    if (next_ && !next_->failed()) {
+        next_->SetAllowSceneActivation(true);
+        return;
+    }
+    hw::SceneManager::LoadScene(kNextScene);
 }
 
 void SceneLoader::LeaveLoadingScreen() {
     if (hw::PlayerPrefs::GetInt(game::SaveKeys::PrivacyPolicy, 0) == 1) {
-        hw::SceneManager::LoadScene(kNextScene);
+        GoOn();
         return;
     }
     if (auto* panel = PrivacyPolicyPanel.Get()) panel->SetActive(true);
@@ -83,6 +110,4 @@ void SceneLoader::PrivacyPolicy() {
     hw::Application::OpenURL(link);
 }
 
-void SceneLoader::DelayScene() {
-    hw::SceneManager::LoadScene(kNextScene);
-}
+void SceneLoader::DelayScene() { GoOn(); }

@@ -3,9 +3,20 @@
 // the quality level from the device's memory, shows the loading panel and loads build
 // index 1 after 8 s (game time). The consent panel's buttons accept (loading 1 s later)
 // or open the privacy-policy link of the settings file.
+//
+// Once the loading screen has been seen to its end, later starts read the next scene
+// behind it at once, and any key or touch switches to it as soon as it is ready.
+
+#include <memory>
 
 #include "platform/core/Component.h"
 #include "platform/routine/Routine.h"
+
+#include "game/scenes/SkippableWait.h"
+
+namespace hw {
+class AsyncOperation;
+}  // namespace hw
 
 namespace hw {
 template <class T>
@@ -16,6 +27,7 @@ class SceneLoader : public hw::Component {
 public:
     hw::Ref<hw::SceneObject> LoadingPanel;
     hw::Ref<hw::SceneObject> PrivacyPolicyPanel;
+    hw::Ref<hw::SceneObject> skipHint;  // "press any key" while a press would skip
 
     void PrivacyPolicyAccept();
     void PrivacyPolicy();
@@ -29,4 +41,10 @@ public:
 private:
     hw::Routine Loading();
     void LeaveLoadingScreen();
+    // Switches to build index 1: the scene read behind the loading screen, else a load now.
+    void GoOn();
+    bool NextSceneReady() const;
+
+    SkippableWait skip_;
+    std::shared_ptr<hw::AsyncOperation> next_;
 };
