@@ -27,7 +27,6 @@ constexpr int kFirstRunCash = 250;
 constexpr int kFreeCoins = 300;
 constexpr int kMenuFrameRate = 60;
 constexpr float kLoadingScreenSeconds = 5;
-constexpr float kReadProgress = 0.9f;  // a held background load waits here
 constexpr const char* kGameplay = "Gameplay";
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -86,29 +85,17 @@ void MainMenuManager::startGame() {
 
 hw::Routine MainMenuManager::LoadGameplay() {
     skip_.Begin(game::SaveKeys::SeenOpening, skipHint);
+    skip_.LeadsTo(kGameplay);
     if (!skip_.seenBefore()) {
         co_await hw::WaitForSeconds{kLoadingScreenSeconds};
-        skip_.End();
-        hw::SceneManager::LoadScene(kGameplay);
-        co_return;
+    } else {
+        const float start = hw::Time::time();
+        co_await hw::WaitUntil{[this, start] {
+            return hw::Time::time() - start >= kLoadingScreenSeconds || skip_.Skipped();
+        }};
     }
-    // The load lives in a member: what a co_await's lambda captures must be trivial to
-    // destroy, as the compiler may destroy such a capture twice.
-    gameplayLoad_ = hw::SceneManager::LoadSceneAsync(kGameplay);
-    if (gameplayLoad_) gameplayLoad_->SetAllowSceneActivation(false);
-    const float start = hw::Time::time();
-    co_await hw::WaitUntil{[this, start] {
-        return hw::Time::time() - start >= kLoadingScreenSeconds || skip_.Skipped(GameplayReady());
-    }};
     skip_.End();
-    if (gameplayLoad_ && !gameplayLoad_->failed())
-        gameplayLoad_->SetAllowSceneActivation(true);
-    else
-        hw::SceneManager::LoadScene(kGameplay);  // says in the log why it cannot
-}
-
-bool MainMenuManager::GameplayReady() const {
-    return gameplayLoad_ && !gameplayLoad_->failed() && gameplayLoad_->progress() >= kReadProgress;
+    skip_.GoOn();
 }
 
 void MainMenuManager::GetCoins() {

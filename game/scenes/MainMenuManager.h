@@ -9,7 +9,6 @@
 // Once the loading screen of startGame has been seen to its end, later starts read
 // "Gameplay" behind it, and any key or touch goes in as soon as it is ready.
 
-#include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -18,7 +17,6 @@
 #include "game/scenes/SkippableWait.h"
 
 namespace hw {
-class AsyncOperation;
 class InputField;
 class Text;
 template <class T>
@@ -46,8 +44,6 @@ public:
 
 private:
     hw::Routine LoadGameplay();
-    bool GameplayReady() const;
 
-    SkippableWait skip_;
-    std::shared_ptr<hw::AsyncOperation> gameplayLoad_;
+    SkippableWait skip_;  // leads to "Gameplay"
 };

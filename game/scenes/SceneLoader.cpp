@@ -23,8 +23,6 @@ constexpr int kLowQuality = 0;
 constexpr int kHighQuality = 2;
 constexpr int kNextScene = 1;
 constexpr float kLoadingSeconds = 8;
-// A background load holds its switch at this progress until allowed.
-constexpr float kReadProgress = 0.9f;
 
 // The settings file may pin a level; -1 (its default) leaves the choice to the memory.
 int ChosenQualityLevel() {
@@ -59,36 +57,23 @@ void SceneLoader::Update() {
 hw::Routine SceneLoader::Loading() {
     if (auto* panel = LoadingPanel.Get()) panel->SetActive(true);
     skip_.Begin(game::SaveKeys::SeenLoading, skipHint);
+    skip_.LeadsTo(kNextScene);
     if (!skip_.seenBefore()) {
         co_await hw::WaitForSeconds{6};
         co_await hw::WaitForSeconds{2};
     } else {
-        next_ = hw::SceneManager::LoadSceneAsync(kNextScene);
-        if (next_) next_->SetAllowSceneActivation(false);
         const float start = hw::Time::time();
         co_await hw::WaitUntil{[this, start] {
-            return hw::Time::time() - start >= kLoadingSeconds || skip_.Skipped(NextSceneReady());
+            return hw::Time::time() - start >= kLoadingSeconds || skip_.Skipped();
         }};
     }
     skip_.End();
     LeaveLoadingScreen();
 }
 
-bool SceneLoader::NextSceneReady() const {
-    return next_ && !next_->failed() && next_->progress() >= kReadProgress;
-}
-
-void SceneLoader::GoOn() {
-    if (next_ && !next_->failed()) {
-        next_->SetAllowSceneActivation(true);
-        return;
-    }
-    hw::SceneManager::LoadScene(kNextScene);
-}
-
 void SceneLoader::LeaveLoadingScreen() {
     if (hw::PlayerPrefs::GetInt(game::SaveKeys::PrivacyPolicy, 0) == 1) {
-        GoOn();
+        skip_.GoOn();
         return;
     }
     if (auto* panel = PrivacyPolicyPanel.Get()) panel->SetActive(true);
@@ -110,4 +95,6 @@ void SceneLoader::PrivacyPolicy() {
     hw::Application::OpenURL(link);
 }
 
-void SceneLoader::DelayScene() { GoOn(); }
+void SceneLoader::DelayScene() {
+    if (!skip_.GoOn()) hw::SceneManager::LoadScene(kNextScene);  // the loading screen never ran
+}

@@ -7,16 +7,10 @@
 // Once the loading screen has been seen to its end, later starts read the next scene
 // behind it at once, and any key or touch switches to it as soon as it is ready.
 
-#include <memory>
-
 #include "platform/core/Component.h"
 #include "platform/routine/Routine.h"
 
 #include "game/scenes/SkippableWait.h"
-
-namespace hw {
-class AsyncOperation;
-}  // namespace hw
 
 namespace hw {
 template <class T>
@@ -41,10 +35,6 @@ public:
 private:
     hw::Routine Loading();
     void LeaveLoadingScreen();
-    // Switches to build index 1: the scene read behind the loading screen, else a load now.
-    void GoOn();
-    bool NextSceneReady() const;
 
-    SkippableWait skip_;
-    std::shared_ptr<hw::AsyncOperation> next_;
+    SkippableWait skip_;  // leads to build index 1
 };

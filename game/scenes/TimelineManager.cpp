@@ -16,8 +16,8 @@ void TimelineManager::Bind(hw::TypeBuilder<TimelineManager>& b) {
 void TimelineManager::Start() { skip_.Begin(game::SaveKeys::SeenFlyOver, skipHint); }
 
 void TimelineManager::Update() {
-    // The scene behind the cutscene is the one already running: always ready.
-    if (!skip_.Skipped(true)) return;
+    // The scene behind the cutscene is the one already running.
+    if (!skip_.Skipped()) return;
     if (hw::Animation* clip = gameObject()->GetComponent<hw::Animation>()) clip->Stop();
     StartGameplay();
 }
