@@ -45,6 +45,8 @@ void BoxScript::Start() {
 void BoxScript::OnDestroy() {
     if (!isHolding) return;
     if (HeroPlayerScript* hero = HeroPlayerScript::Instance.Get()) hero->isHoldingBox = false;
+    if (GameMechanics* mechanics = GameMechanics::instance.Get(); mechanics && mechanics->OpenBoxBtn)
+        mechanics->OpenBoxBtn->SetActive(false);
 }
 
 void BoxScript::Interact() {
@@ -58,7 +60,11 @@ void BoxScript::Interact() {
     hw::Transform* box = transform();
     if (!isHolding) {
         if (hero->isHoldingBox) return;
-        if (mechanics) mechanics->BoxInHand = gameObject();
+        if (mechanics) {
+            mechanics->BoxInHand = gameObject();
+            // The drop button stands for the box in the hands; dropping hides it again.
+            if (mechanics->OpenBoxBtn) mechanics->OpenBoxBtn->SetActive(true);
+        }
         if (GameCanvas* canvas = GameCanvas::Instance.Get(); canvas && canvas->Text_Info) {
             canvas->Text_Info->text.clear();
             if (hw::Transform* promptBox = canvas->Text_Info->transform()->parent())

@@ -54,6 +54,8 @@ void InventoryManager::Bind(hw::TypeBuilder<InventoryManager>& b) {
     b.Method("CancelLocating", &InventoryManager::CancelLocating);
     b.Method("LoadBuiltObjects", &InventoryManager::LoadBuiltObjects);
     b.Method("ConfirmLocating", &InventoryManager::ConfirmLocating);
+    b.Method("Click_PlaceProduct", &InventoryManager::Click_PlaceProduct);
+    b.Method("WearPlacedEquipment", &InventoryManager::WearPlacedEquipment);
     b.Singleton<Hestrel::GameCanvas>();
     b.Singleton<Hestrel::AdvancedGameManager>();
     b.Singleton<Hestrel::FPSHandRotator>();
@@ -266,6 +268,7 @@ void InventoryManager::BeginLocating(hw::SceneObject* original, EquipmentScript*
     moving_ = false;
     if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Hide_Panel_SellerShop();
     SetMode(Mode::InInventoryLocating);
+    ShowPlaceButton(true);
 }
 
 void InventoryManager::Use(EquipmentScript* equipment) {
@@ -315,6 +318,7 @@ void InventoryManager::MoveGrabbedItem(PhysicalEquipmentDetails* myequipmentDeta
     currentPlacingScript = placing;
     if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Hide_Panel_SellerShop();
     SetMode(Mode::InInventoryLocating);
+    ShowPlaceButton(true);
 }
 
 void InventoryManager::CancelLocating() {
@@ -331,7 +335,24 @@ void InventoryManager::CancelLocating() {
     }
     moving_ = false;
     if (hw::SceneObject* panel = Panel_LocatingInfo.Get()) panel->SetActive(false);
+    ShowPlaceButton(false);
     CreatedObject = nullptr;
+}
+
+void InventoryManager::ShowPlaceButton(bool shown) {
+    if (GameMechanics* mechanics = GameMechanics::instance.Get())
+        if (hw::SceneObject* button = mechanics->PlaceProductButton.Get()) button->SetActive(shown);
+}
+
+void InventoryManager::Click_PlaceProduct() {
+    ObjectPlacing* placing = currentPlacingScript.Get();
+    if (Locating() && placing && placing->CanLocate) ConfirmLocating();
+}
+
+void InventoryManager::WearPlacedEquipment() {
+    for (const hw::Ref<hw::SceneObject>& ref : CurrentEquipmentList)
+        if (hw::SceneObject* piece = ref.Get())
+            if (auto* details = piece->GetComponent<PhysicalEquipmentDetails>()) details->UseTheEquipment();
 }
 
 void InventoryManager::Update() {

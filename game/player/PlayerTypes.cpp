@@ -3,6 +3,8 @@
 #include "platform/reflect/TypeBuilder.h"
 
 #include "game/player/BasicRigidBodyPush.h"
+#include "game/player/BoundAction.h"
+#include "game/player/BoundKeyButton.h"
 #include "game/player/CameraScript.h"
 #include "game/player/EmptyGraphic.h"
 #include "game/player/FPSHandRotator.h"
@@ -32,6 +34,8 @@ void RegisterPlayerTypes() {
     hw::TypeRegistry::Get<Hestrel::Minimap>();
     hw::TypeRegistry::Get<Hestrel::TargetPointer>();
     hw::TypeRegistry::Get<Hestrel::ShakableObject>();
+    hw::RegisterEnum<game::BoundAction>("BoundAction", {"Interact", "Repair", "Grab"});
+    hw::TypeRegistry::Get<BoundKeyButton>();
 }
 
 }  // namespace game

@@ -91,6 +91,8 @@ void TaskManager::BuildRow(const TaskItem& task) {
                             "' cannot build a task row: TaskTemplate is unset or has no TaskItemUI");
         return;
     }
+    // Named after its task, so each row can be told apart (TaskRow4).
+    spawned->SetName("TaskRow" + std::to_string(task.ID));
     if (auto* text = row->Description.Get()) text->text = task.Description;
     if (auto* image = row->Image.Get()) image->sprite = task.Icon;
     row->ID = task.ID;
@@ -224,6 +226,8 @@ hw::Routine TaskManager::TaskDone(int taskID) {
     if (!task || !row) co_return;
     if (auto* image = row->Image.Get()) image->sprite = Sprite_Tick;
     if (auto* text = row->Description.Get()) text->color = hw::Color(0, 1, 0, 1);
+    // Nothing is left to count beside the tick.
+    if (auto* badge = row->Counter_Image.Get()) badge->gameObject()->SetActive(false);
     RemoveTarget();
     co_await hw::WaitForSeconds{2.0f};
     task = FindTask(taskID);
