@@ -21,6 +21,7 @@
 #include "game/core/AdvancedGameManager.h"
 #include "game/hud/AudioManager.h"
 #include "game/hud/NoteScript.h"
+#include "game/hud/SpeechManager.h"
 #include "game/interaction/InteractionType.h"
 #include "game/interaction/ItemScript.h"
 #include "game/inventory/InventoryManager.h"
@@ -59,6 +60,12 @@ void EnableCameraLook(bool enabled) {
 void EnableMovement(bool enabled) {
     if (FirstPersonController* fpc = FirstPersonController::Instance.Get())
         fpc->SetEnabled(enabled);
+}
+
+// A list opening over a line of speech would be covered by it (the speech box sits over
+// the lower rows): the line is over once the list shows.
+void CloseSpeech() {
+    if (SpeechManager* speech = SpeechManager::instance.Get()) speech->Hide_Speach();
 }
 
 void SetMode(Mode mode) {
@@ -274,6 +281,7 @@ void GameCanvas::Hide_GameUI() {
 }
 
 void GameCanvas::Show_Inventory() {
+    CloseSpeech();
     SetActive(Panel_Inventory, true);
     if (InventoryManager* inventory = InventoryManager::Instance.Get())
         inventory->LoadMyInventory();
@@ -284,6 +292,7 @@ void GameCanvas::Hide_Inventory() {
 }
 
 void GameCanvas::Show_Panel_SellerShop() {
+    CloseSpeech();
     SetActive(Panel_Inventory, true);
     SetMode(Mode::InSellerList);
     EnableMovement(false);
@@ -304,10 +313,15 @@ void GameCanvas::Hide_Panel_SellerShop() {
 }
 
 void GameCanvas::Show_Note(std::string text) {
-    StartRoutine(ShowNoteNow(std::move(text)));
+    if (noteOpening) StopRoutine(noteOpening);
+    noteOpening = StartRoutine(ShowNoteNow(std::move(text)));
 }
 
 void GameCanvas::Hide_Note() {
+    // Put away before its reader opened: it must not open afterwards, over play, with the
+    // note already gone and nothing left to close it.
+    if (noteOpening) StopRoutine(noteOpening);
+    noteOpening = {};
     SetMode(Mode::Free);
     SetActive(Panel_GameUI, true);
     if (HeroPlayerScript* hero = HeroPlayerScript::Instance.Get()) hero->ActivatePlayerInputs();
