@@ -2,3 +2,9 @@
 # player would, ending in bed after sunset.
 hw_scenario_run(gameplay_full 0 "2120" scenes/Gameplay.json gameplay_full.txt --seed 3
                 --settings ${CMAKE_CURRENT_SOURCE_DIR}/no-ads.toml)
+# Furnishing from an empty save: the seller's list clear of her speech, two pieces bought
+# with the pop-up coming and going, the bookshelf refused, a plant placed without a glow, a
+# poster hung flat on the east wall, the player's arrow on the big map, both pieces rebuilt
+# as they were after a restart; the last line prints the poster's place on the wall.
+hw_scenario_run(gameplay_furnish 0 "10.9" scenes/Gameplay.json gameplay_furnish.txt --seed 3
+                --settings ${CMAKE_CURRENT_SOURCE_DIR}/no-ads.toml)
