@@ -28,7 +28,7 @@ namespace Hestrel {
 namespace {
 
 constexpr float kReach = 1;         // how far ahead of the eyes a box is let go
-constexpr float kBelowEyes = 0.45f;  // chest height: clear of the floor and of any ceiling
+constexpr float kBelowEyes = 0.35f;  // where the hands hold it: clear of floor and ceiling
 constexpr float kGap = 0.02f;        // kept from whatever stops it
 
 bool PartOf(const hw::Collider& collider, const hw::SceneObject* object) {

@@ -1,7 +1,7 @@
 #pragma once
 // BoxScript: a loose object picked up into the hands, carried in front of the camera and
-// dropped with a push. One box at a time. A dropped box is let go upright at chest height
-// a step ahead of the player, short of any wall, door or furniture in the way, and falls
+// dropped with a push. One box at a time. A dropped box is let go upright at the height
+// the hands hold it, a step ahead of the player, short of any wall, door or furniture in the way, and falls
 // onto the nearest surface below: it never starts inside or beyond something solid.
 
 #include <memory>

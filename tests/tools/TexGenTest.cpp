@@ -89,6 +89,22 @@ TEST(GeneratedTextures, IconsHaveTheirSizeOnATransparentGround) {
     }
 }
 
+// A picture is shown whole on a surface: written at its size, without alpha.
+TEST(GeneratedTextures, PicturesAreOpaqueAtTheirSize) {
+    const auto recipes = ReadRecipes("textures.json");
+    ASSERT_FALSE(recipes["pictures"].empty());
+    for (const auto& picture : recipes["pictures"]) {
+        const std::string name = picture["name"];
+        SCOPED_TRACE(name);
+        Png png;
+        ASSERT_TRUE(Load(kTextures / (name + ".png"), png));
+        const int size = hwtools::FieldOr(picture, "size", 64);
+        EXPECT_EQ(png.width, size);
+        EXPECT_EQ(png.height, size);
+        EXPECT_EQ(png.channels, 3);
+    }
+}
+
 using TexGenRun = ScratchTest;
 
 TEST_F(TexGenRun, MakesTheSameBytesEveryTime) {
@@ -96,7 +112,7 @@ TEST_F(TexGenRun, MakesTheSameBytesEveryTime) {
     const auto result = Run(HW_TEXGEN, fs::path(HW_ASSETGEN_DIR) / "textures.json", out);
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const auto recipes = ReadRecipes("textures.json");
-    for (const char* group : {"textures", "icons"})
+    for (const char* group : {"textures", "icons", "pictures"})
         for (const auto& t : recipes[group]) {
             const std::string file = t["name"].get<std::string>() + ".png";
             EXPECT_TRUE(hwtools::ReadText(out / file) == hwtools::ReadText(kTextures / file))
