@@ -198,5 +198,30 @@ TEST_F(ConsoleTest, LoadSwitchesBeforeTheNextCommandAndLogIsSearchable) {
     hw::Time::SetTimeScale(1);
 }
 
+struct FakeOverlay : hw::ConsoleOverlay {
+    bool shown = false;
+    bool visible() const override { return shown; }
+    bool SetVisible(bool v) override { return (shown = v), true; }
+    std::string FrameTimes() const override { return "frame 16.67 ms"; }
+};
+
+TEST_F(ConsoleTest, OverlayShowsHidesAndPrintsItsFrameTimes) {
+    Ok("overlay on");  // a run without a window carries on
+    EXPECT_TRUE(printed.empty());
+    EXPECT_NE(Error("overlay sideways").find("not on or off"), std::string::npos);
+
+    FakeOverlay overlay;
+    hw::SetConsoleOverlay(&overlay);
+    Ok("overlay on");
+    EXPECT_TRUE(overlay.shown);
+    Ok("overlay");
+    EXPECT_TRUE(overlay.shown) << "without a word it only reads";
+    Ok("overlay off");
+    EXPECT_FALSE(overlay.shown);
+    hw::SetConsoleOverlay(nullptr);
+    EXPECT_EQ(printed, (std::vector<std::string>{"overlay on: frame 16.67 ms", "overlay on: frame 16.67 ms",
+                                                 "overlay off: frame 16.67 ms"}));
+}
+
 }  // namespace
 }  // namespace lt
