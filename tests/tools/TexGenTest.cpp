@@ -68,40 +68,31 @@ TEST(GeneratedTextures, SurfacesHaveTheirSizeAndTileSeamlessly) {
     }
 }
 
-TEST(GeneratedTextures, IconsHaveTheirSizeOnATransparentGround) {
-    const auto recipes = ReadRecipes("textures.json");
-    for (const auto& icon : recipes["icons"]) {
-        const std::string name = icon["name"];
-        SCOPED_TRACE(name);
-        Png png;
-        ASSERT_TRUE(Load(kTextures / (name + ".png"), png));
-        const int size = hwtools::FieldOr(icon, "size", 64);
-        EXPECT_EQ(png.width, size);
-        EXPECT_EQ(png.height, size);
-        ASSERT_EQ(png.channels, 4);
-        for (const auto& [x, y] :
-             {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}})
-            EXPECT_EQ(png.At(x, y, 3), 0) << "corner " << x << "," << y;
-        int drawn = 0;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) drawn += png.At(x, y, 3) > 0;
-        EXPECT_GT(drawn, size * size / 10) << "too little drawn";
-    }
-}
-
-// A picture is shown whole on a surface: written at its size, without alpha.
-TEST(GeneratedTextures, PicturesAreOpaqueAtTheirSize) {
+// Icons stand on a transparent ground; pictures are shown whole on a surface, without
+// alpha. Both at the size their recipe asks.
+TEST(GeneratedTextures, IconsHaveTheirSizeOnATransparentGroundAndPicturesNoAlpha) {
     const auto recipes = ReadRecipes("textures.json");
     ASSERT_FALSE(recipes["pictures"].empty());
-    for (const auto& picture : recipes["pictures"]) {
-        const std::string name = picture["name"];
-        SCOPED_TRACE(name);
-        Png png;
-        ASSERT_TRUE(Load(kTextures / (name + ".png"), png));
-        const int size = hwtools::FieldOr(picture, "size", 64);
-        EXPECT_EQ(png.width, size);
-        EXPECT_EQ(png.height, size);
-        EXPECT_EQ(png.channels, 3);
+    for (const char* group : {"icons", "pictures"}) {
+        const bool icon = std::string(group) == "icons";
+        for (const auto& recipe : recipes[group]) {
+            const std::string name = recipe["name"];
+            SCOPED_TRACE(name);
+            Png png;
+            ASSERT_TRUE(Load(kTextures / (name + ".png"), png));
+            const int size = hwtools::FieldOr(recipe, "size", 64);
+            EXPECT_EQ(png.width, size);
+            EXPECT_EQ(png.height, size);
+            ASSERT_EQ(png.channels, icon ? 4 : 3);
+            if (!icon) continue;
+            for (const auto& [x, y] :
+                 {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}})
+                EXPECT_EQ(png.At(x, y, 3), 0) << "corner " << x << "," << y;
+            int drawn = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) drawn += png.At(x, y, 3) > 0;
+            EXPECT_GT(drawn, size * size / 10) << "too little drawn";
+        }
     }
 }
 
