@@ -21,6 +21,7 @@
 #include "game/core/AdvancedGameManager.h"
 #include "game/hud/AudioManager.h"
 #include "game/hud/NoteScript.h"
+#include "game/hud/SpeechManager.h"
 #include "game/interaction/InteractionType.h"
 #include "game/interaction/ItemScript.h"
 #include "game/inventory/InventoryManager.h"
@@ -60,6 +61,12 @@ void EnableCameraLook(bool enabled) {
 void EnableMovement(bool enabled) {
     if (FirstPersonController* fpc = FirstPersonController::Instance.Get())
         fpc->SetEnabled(enabled);
+}
+
+// A list opening over a line of speech would be covered by it (the speech box sits over
+// the lower rows): the line is over once the list shows.
+void CloseSpeech() {
+    if (SpeechManager* speech = SpeechManager::instance.Get()) speech->Hide_Speach();
 }
 
 void SetMode(Mode mode) {
@@ -312,6 +319,7 @@ void GameCanvas::Hide_GameUI() {
 }
 
 void GameCanvas::Show_Inventory() {
+    CloseSpeech();
     SetActive(Panel_Inventory, true);
     if (InventoryManager* inventory = InventoryManager::Instance.Get())
         inventory->LoadMyInventory();
@@ -322,6 +330,7 @@ void GameCanvas::Hide_Inventory() {
 }
 
 void GameCanvas::Show_Panel_SellerShop() {
+    CloseSpeech();
     SetActive(Panel_Inventory, true);
     SetMode(Mode::InSellerList);
     EnableMovement(false);
@@ -342,10 +351,15 @@ void GameCanvas::Hide_Panel_SellerShop() {
 }
 
 void GameCanvas::Show_Note(std::string text) {
-    StartRoutine(ShowNoteNow(std::move(text)));
+    if (noteOpening) StopRoutine(noteOpening);
+    noteOpening = StartRoutine(ShowNoteNow(std::move(text)));
 }
 
 void GameCanvas::Hide_Note() {
+    // Put away before its reader opened: it must not open afterwards, over play, with the
+    // note already gone and nothing left to close it.
+    if (noteOpening) StopRoutine(noteOpening);
+    noteOpening = {};
     SetMode(Mode::Free);
     SetActive(Panel_GameUI, true);
     if (HeroPlayerScript* hero = HeroPlayerScript::Instance.Get()) hero->ActivatePlayerInputs();

@@ -70,6 +70,7 @@ public:
 
 private:
     hw::RoutineHandle i;  // the banner-closing routine
+    hw::RoutineHandle noteOpening;  // a note's reader still to open
 
 public:
     hw::Color color_positive;

@@ -1,6 +1,7 @@
 #include "game/inventory/InventoryManager.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "platform/core/LayerMask.h"
@@ -106,6 +107,13 @@ void Settle(hw::SceneObject* piece) {
     if (hw::Collider* c = placing->Collider_HasTrigger_Placing.Get()) c->SetIsTrigger(false);
     if (hw::Rigidbody* body = placing->Rigidbody_Placing.Get()) hw::Destroy(body);
     hw::Destroy(placing);
+}
+
+// A poster's picture is on its -Z side: it lies flat on a face when its forward runs into
+// the face. A floor or ceiling has no up of its own; world forward stands in.
+hw::Quaternion FacingInto(hw::Vector3 faceNormal) {
+    hw::Vector3 up = std::abs(faceNormal.y) > 0.9f ? hw::Vector3::forward() : hw::Vector3::up();
+    return hw::Quaternion::LookRotation(-faceNormal, up);
 }
 
 const char* EquipmentTypeName(EquipmentType type) {
@@ -266,6 +274,7 @@ void InventoryManager::BeginLocating(hw::SceneObject* original, EquipmentScript*
     currentPlacingScript = copy->GetComponent<ObjectPlacing>();
     currentEquipment = equipment;
     moving_ = false;
+    posterRoll_ = 0;
     if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Hide_Panel_SellerShop();
     SetMode(Mode::InInventoryLocating);
     ShowPlaceButton(true);
@@ -305,6 +314,7 @@ void InventoryManager::MoveGrabbedItem(PhysicalEquipmentDetails* myequipmentDeta
     // Remembered so a cancelled move puts the piece back as it was.
     moveFrom_ = {piece->transform()->position(), piece->transform()->rotation(), piece->layer()};
     moving_ = true;
+    posterRoll_ = 0;
     CreatedObject = piece;
     currentEquipment = slot;
     ObjectPlacing* placing = piece->AddComponent<ObjectPlacing>();
@@ -383,7 +393,10 @@ void InventoryManager::Update() {
         if (poster) {
             t->SetPosition(hit.point);
             hologram->SetActive(true);
-            t->Rotate(hw::Vector3(0, 0, scroll * 90));
+            posterRoll_ = std::fmod(posterRoll_ + scroll * 90, 360.0f);
+            t->SetRotation(FacingInto(hit.normal) * hw::Quaternion::Euler(0, 0, posterRoll_));
+            if (ObjectPlacing* placing = currentPlacingScript.Get())
+                placing->aimedAtWall = hitObject->CompareTag("Wall");
         } else {
             t->SetPosition(hw::Vector3(hit.point.x, hitObject->transform()->position().y, hit.point.z));
             hologram->SetActive(true);

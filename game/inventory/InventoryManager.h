@@ -87,6 +87,7 @@ private:
         int layer = 0;
     };
     bool moving_ = false;  // the hologram is a placed piece being moved
+    float posterRoll_ = 0;  // degrees the wheel has turned a poster about its facing
     Pose moveFrom_;
 
     EquipmentScript* SlotOf(const std::string& name) const;

@@ -11,6 +11,7 @@
 #include "game/player/FirstPersonController.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/InputHandler.h"
+#include "game/player/MapMarker.h"
 #include "game/player/MechanicSelectionManager.h"
 #include "game/player/Minimap.h"
 #include "game/player/ShakableObject.h"
@@ -32,6 +33,7 @@ void RegisterPlayerTypes() {
     hw::TypeRegistry::Get<Hestrel::EmptyGraphic>();
     hw::TypeRegistry::Get<Hestrel::CameraScript>();
     hw::TypeRegistry::Get<Hestrel::Minimap>();
+    hw::TypeRegistry::Get<Hestrel::MapMarker>();
     hw::TypeRegistry::Get<Hestrel::TargetPointer>();
     hw::TypeRegistry::Get<Hestrel::ShakableObject>();
     hw::RegisterEnum<game::BoundAction>("BoundAction", {"Interact", "Repair", "Grab"});

@@ -107,6 +107,11 @@ TEST_F(ConsoleTest, SetCallAndExpect) {
     EXPECT_NE(Error("expect Door LtDoor label < 3").find("expected a string"), std::string::npos);
     EXPECT_NE(Error("expect Door Transform position < [1, 2, 3]").find("compares numbers or text"),
               std::string::npos);
+    // One coordinate of a vector holds to a bound.
+    Ok("expect Door Transform position.z > 9.5");
+    Ok("expect Door Transform position.y == 1");
+    EXPECT_NE(Error("expect Door Transform position.w == 1").find("Transform.position has no coordinate 'w'"),
+              std::string::npos);
 }
 
 TEST_F(ConsoleTest, PrefsPrintAndCompareByTheirKind) {
