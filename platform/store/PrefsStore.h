@@ -25,6 +25,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace hw {
 
@@ -48,6 +49,8 @@ public:
     void SetString(const std::string& key, const std::string& value);
 
     bool HasKey(const std::string& key) const;
+    // Every key held, sorted.
+    std::vector<std::string> Keys() const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
