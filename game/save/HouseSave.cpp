@@ -299,6 +299,7 @@ void HouseSave::RestoreDeliveries() {
     }
     deliveryRecords_ = std::max(count, 0);
     if (!store) return;
+    int leftOut = 0;
     for (int n = 0; n < deliveryRecords_; ++n) {
         const std::string item = hw::PlayerPrefs::GetString(keys::Delivery(n, keys::Template), "");
         const ItemButtonsCreator* entry = store->EntryDelivering(item);
@@ -306,8 +307,7 @@ void HouseSave::RestoreDeliveries() {
         hw::Vector3 position;
         hw::Quaternion rotation;
         if (!entry || !ReadPose(poseKeys, position, rotation)) {
-            hw::Debug::LogWarning("HouseSave: delivery " + std::to_string(n) + " ('" + item +
-                                  "') is not a catalogue item at a place; it is left out");
+            ++leftOut;
             continue;
         }
         hw::SceneObject* parcel = store->Deliver(entry->SpawnItemOBJ, nullptr, position, rotation);
@@ -318,6 +318,10 @@ void HouseSave::RestoreDeliveries() {
         }
     }
     deliveriesSeen_ = store->Delivered.size();
+    if (leftOut > 0)
+        hw::Debug::LogWarning("HouseSave: " + std::to_string(leftOut) +
+                              " saved deliveries are not a catalogue item at a place (a damaged save); "
+                              "they are left out");
 }
 
 bool HouseSave::Capture() {

@@ -90,7 +90,8 @@ void MainMenuManager::Start() {
 }
 
 void MainMenuManager::ShowRenovation() {
-    const bool held = game::SaveLayout::HasRenovation();
+    // A refused save's notice stands in the card's place; what this session plays is not kept.
+    const bool held = game::SaveLayout::RefusedBecause().empty() && game::SaveLayout::HasRenovation();
     if (auto* card = Renovation.Get()) card->SetActive(held);
     if (!held) return;
     if (auto* summary = RenovationSummary.Get()) {
