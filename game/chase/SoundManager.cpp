@@ -25,13 +25,30 @@ void SoundManager::Bind(hw::TypeBuilder<SoundManager>& b) {
 }
 
 void SoundManager::Awake() {
-    // The first scene's manager serves the whole run; later scenes' copies step aside.
-    if (Instance && Instance.Get() != this) {
+    // The first scene's manager serves the whole run; later scenes' copies step aside,
+    // leaving it their clips.
+    if (SoundManager* kept = Instance.Get(); kept && kept != this) {
+        kept->TakeClipsOf(*this);
         gameObject()->world()->Destroy(gameObject());
         return;
     }
     Instance = this;
     gameObject()->world()->DontDestroyOnLoad(gameObject());
+}
+
+void SoundManager::TakeClipsOf(const SoundManager& sceneCopy) {
+    volume = sceneCopy.volume;
+    PunchSounds = sceneCopy.PunchSounds;
+    PickSounds = sceneCopy.PickSounds;
+    Laugh = sceneCopy.Laugh;
+    BreakSoundGlass = sceneCopy.BreakSoundGlass;
+    CashReg = sceneCopy.CashReg;
+    Approved = sceneCopy.Approved;
+    Rejected = sceneCopy.Rejected;
+    Pop = sceneCopy.Pop;
+    Lose = sceneCopy.Lose;
+    Win = sceneCopy.Win;
+    Pan = sceneCopy.Pan;
 }
 
 void SoundManager::PlaySound(hw::AssetRef<hw::AudioClip> clip, hw::Vector3 position) {
