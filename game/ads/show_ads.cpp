@@ -21,6 +21,23 @@ void show_ads::OnEnable() {
         hw::Debug::LogWarning("show_ads: no AdsControl in the scene; nothing to show");
         return;
     }
+    if (ads->ready()) Apply();  // else the manager applies it when its placements are made
+}
+
+void show_ads::OnDisable() {
+    AdsControl* ads = AdsControl::_instance.Get();
+    if (!hideOnDisable || !show_banner || !ads || !ads->ready()) return;
+    if (big_bannerBottomLeft) ads->closeBannerBig();
+    if (banner_TopLeft) ads->closeBannerTopLeft();
+    if (banner_TopRight) ads->closeBannerTopRight();
+    if (normalBanner) ads->closeBanner();
+    if (banner_Bottom) ads->closeBannerBottom();
+    if (big_bannerTopLeft) ads->closeBannerBigTopLeft();
+}
+
+void show_ads::Apply() {
+    AdsControl* ads = AdsControl::_instance.Get();
+    if (!ads) return;
     Hide(isHideBanner, ads->adsBanner);
     Hide(isHideLeft, ads->adsBannerTopLeft);
     Hide(isHideRight, ads->adsBannerTopRight);
@@ -57,5 +74,6 @@ void show_ads::Bind(hw::TypeBuilder<show_ads>& b) {
     b.Field("isHideBottom", &show_ads::isHideBottom);
     b.Field("interstitial1", &show_ads::interstitial1);
     b.Field("interstitial2", &show_ads::interstitial2);
+    b.Field("hideOnDisable", &show_ads::hideOnDisable);
     b.Singleton<AdsControl>();
 }

@@ -130,7 +130,7 @@ std::string InventoryManager::CatalogueFault(const std::vector<hw::Ref<PhysicalE
                                         keys::First, keys::Player, keys::PrivacyPolicy, keys::Cut,
                                         keys::MouseSensivity, keys::Music, keys::Difficulty, keys::Day,
                                         keys::MeetBeforeSeller, keys::CurrentQuestIndex,
-                                        keys::BrokenObjects};
+                                        keys::BrokenObjects, keys::ChaseTime};
     for (std::size_t i = 0; i < list.size(); ++i) {
         const PhysicalEquipmentDetails* d = list[i].Get();
         if (!d) return "InventoryManager: catalogue entry " + std::to_string(i) + " is empty";
