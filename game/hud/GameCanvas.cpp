@@ -28,6 +28,7 @@
 #include "game/player/FirstPersonController.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/MechanicSelectionManager.h"
+#include "game/store/GameManager.h"
 
 namespace Hestrel {
 
@@ -115,12 +116,21 @@ void GameCanvas::Update() {
                     EnableCameraLook(true);
                 } else if (isPaused) {
                     Click_Continue();
+                } else if (InFreePlay()) {
+                    // A desktop player has no other way to the pause menu.
+                    Click_Pause();
                 }
                 break;
         }
     } else if (hw::Input::GetKeyDown(hw::KeyCode::Tab) && !isGameOver) {
         if (MechanicSelectionManager* tools = MechanicSelectionManager::Instance.Get())
             tools->Toogle_Panel_MechanicSelection(std::nullopt);
+    } else if (hw::Input::GetKeyDown(hw::KeyCode::P) && !isGameOver &&
+               (manager ? manager->CurrentMode : Mode::Free) == Mode::Free) {
+        if (IsShown(Panel_Pause) || IsShown(Panel_Settings))
+            Click_Continue();
+        else if (InFreePlay())
+            Click_Pause();
     } else if (manager && hw::Input::GetKeyUp(manager->InteractingKey) && IsShown(Panel_Note)) {
         Hide_Note();
     } else if (hw::Input::GetKeyUp(hw::KeyCode::M)) {
@@ -138,6 +148,33 @@ void GameCanvas::Update() {
             LockCursor();
             hw::RenderSettings::SetFog(true);
             if (hero) hero->ActivatePlayer();
+            EnableCameraLook(true);
+        }
+    }
+    FollowPointerKey();
+}
+
+bool GameCanvas::InFreePlay() const {
+    AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
+    if (manager && manager->CurrentMode != Mode::Free) return false;
+    if (isGameOver || isPaused || IsShown(MapPanel)) return false;
+    // The computer's screen holds the pointer and the player itself.
+    GameManager* cash = GameManager::Instance.Get();
+    return !(cash && cash->IsPanelActive);
+}
+
+void GameCanvas::FollowPointerKey() {
+    if (hw::Input::GetKeyDown(hw::KeyCode::LeftAlt) && !pointerFreedByKey_ && InFreePlay() &&
+        hw::Cursor::lockState() == hw::CursorLockMode::Locked) {
+        // A mouse player reaches the on-screen buttons with the pointer, the view held still.
+        pointerFreedByKey_ = true;
+        FreeCursor();
+        EnableCameraLook(false);
+    } else if (pointerFreedByKey_ && !hw::Input::GetKey(hw::KeyCode::LeftAlt)) {
+        pointerFreedByKey_ = false;
+        // Whatever the freed pointer opened (the pause menu, the map) keeps it free.
+        if (InFreePlay()) {
+            LockCursor();
             EnableCameraLook(true);
         }
     }

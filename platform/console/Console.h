@@ -49,6 +49,7 @@ private:
     ConsoleResult Prefs(const ScenarioLine& line);
     ConsoleResult Sounds(const ScenarioLine& line);
     ConsoleResult Flow(const ScenarioLine& line);
+    ConsoleResult Overlay(const ScenarioLine& line);
     int FramesFor(double seconds) const;
 
     World& world_;

@@ -47,7 +47,28 @@ struct ObjectQuery::Hop {
     Component* component = nullptr;
     SceneObject* object = nullptr;
     std::string field;
+    int axis = -1;  // a vector field's x, y, z or w: read alone
 };
+
+namespace {
+
+// Which of x, y, z, w `name` is, when `v` is a vector that has it; -1 otherwise.
+int AxisOf(const Value& v, const std::string& name) {
+    static const char* const kAxes[] = {"x", "y", "z", "w"};
+    const int size = v.As<Vector2>() ? 2 : v.As<Vector3>() ? 3 : v.As<Vector4>() ? 4 : 0;
+    for (int i = 0; i < size; ++i)
+        if (name == kAxes[i]) return i;
+    return -1;
+}
+
+float AxisValue(const Value& v, int axis) {
+    if (const Vector2* a = v.As<Vector2>()) return axis == 0 ? a->x : a->y;
+    if (const Vector3* b = v.As<Vector3>()) return axis == 0 ? b->x : axis == 1 ? b->y : b->z;
+    const Vector4& c = *v.As<Vector4>();
+    return axis == 0 ? c.x : axis == 1 ? c.y : axis == 2 ? c.z : c.w;
+}
+
+}  // namespace
 
 std::string ObjectQuery::PathOf(const SceneObject& object) {
     std::string path = object.name();
@@ -134,6 +155,12 @@ bool ObjectQuery::Resolve(SceneObject& object, const std::string& component,
             return false;
         }
         v = f->get(static_cast<const void*>(here.component));
+        // position.y: one axis of a vector, the path's end.
+        if (i + 2 == parts.size() && AxisOf(v, parts.back()) >= 0) {
+            last.field = parts[i];
+            last.axis = AxisOf(v, parts.back());
+            return true;
+        }
         const ObjectLink* link = v.As<ObjectLink>();
         Object* target = link && link->id ? Object::FindById(link->id) : nullptr;
         if (!target) {
@@ -172,6 +199,10 @@ bool ObjectQuery::Get(SceneObject& object, const std::string& component, const s
     }
     out = f->get(static_cast<const void*>(hop.component));
     desc = f->type;
+    if (hop.axis >= 0) {
+        out = Value(AxisValue(out, hop.axis));
+        desc = Plain(ValueKind::Float);
+    }
     return true;
 }
 
@@ -205,6 +236,10 @@ bool ObjectQuery::Set(SceneObject& object, const std::string& component, const s
                       const std::string& json, std::string& error) const {
     Hop hop;
     if (!Resolve(object, component, field, hop, error)) return false;
+    if (hop.axis >= 0) {
+        error = field + " is one axis of a vector; set the whole vector";
+        return false;
+    }
     Value v;
     if (hop.object) {
         SceneObject& o = *hop.object;

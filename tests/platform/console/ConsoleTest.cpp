@@ -84,6 +84,14 @@ TEST_F(ConsoleTest, GetPrintsOneLineThroughPathsNamesTypesAndReferences) {
     EXPECT_NE(Error("get Door LtDoor sped").find("LtDoor has no field 'sped'"), std::string::npos);
     EXPECT_NE(Error("get Door LtDoor key.name").find("LtDoor.key is not set"), std::string::npos);
     EXPECT_NE(Error("get @Nope Nope x").find("no component type 'Nope'"), std::string::npos);
+
+    // One axis of a vector reads, and compares, as a number; it is not set alone.
+    printed.clear();
+    Ok("get Door Transform position.z");
+    EXPECT_EQ(printed, (std::vector<std::string>{"10"}));
+    Ok("expect Door Transform position.y > 0.5");
+    EXPECT_NE(Error("get Door Transform position.q").find("is not a reference"), std::string::npos);
+    EXPECT_NE(Error("set Door Transform position.y 3").find("set the whole vector"), std::string::npos);
 }
 
 TEST_F(ConsoleTest, SetCallAndExpect) {
@@ -216,6 +224,31 @@ TEST_F(ConsoleTest, SoundsAreCountedForTheActiveSceneAlone) {
     ASSERT_TRUE(world.GetSystem<hw::SceneSystem>()->LoadScene("scenes/quiet.json"));
     Frames(1);
     Ok("expect-sound beep == 0");
+}
+
+struct FakeOverlay : hw::ConsoleOverlay {
+    bool shown = false;
+    bool visible() const override { return shown; }
+    bool SetVisible(bool v) override { return (shown = v), true; }
+    std::string FrameTimes() const override { return "frame 16.67 ms"; }
+};
+
+TEST_F(ConsoleTest, OverlayShowsHidesAndPrintsItsFrameTimes) {
+    Ok("overlay on");  // a run without a window carries on
+    EXPECT_TRUE(printed.empty());
+    EXPECT_NE(Error("overlay sideways").find("not on or off"), std::string::npos);
+
+    FakeOverlay overlay;
+    hw::SetConsoleOverlay(&overlay);
+    Ok("overlay on");
+    EXPECT_TRUE(overlay.shown);
+    Ok("overlay");
+    EXPECT_TRUE(overlay.shown) << "without a word it only reads";
+    Ok("overlay off");
+    EXPECT_FALSE(overlay.shown);
+    hw::SetConsoleOverlay(nullptr);
+    EXPECT_EQ(printed, (std::vector<std::string>{"overlay on: frame 16.67 ms", "overlay on: frame 16.67 ms",
+                                                 "overlay off: frame 16.67 ms"}));
 }
 
 }  // namespace
