@@ -133,7 +133,8 @@ void GameCanvas::Update() {
             Click_Pause();
     } else if (manager && hw::Input::GetKeyUp(manager->InteractingKey) && IsShown(Panel_Note)) {
         Hide_Note();
-    } else if (hw::Input::GetKeyUp(hw::KeyCode::M)) {
+    } else if (hw::Input::GetKeyUp(hw::KeyCode::M) && MapPanel) {
+        // A scene without a map (the window walk) leaves M alone rather than freeze the player.
         HeroPlayerScript* hero = HeroPlayerScript::Instance.Get();
         if (!IsShown(MapPanel)) {
             SetActive(MapPanel, true);
@@ -475,8 +476,8 @@ void GameCanvas::Bind(hw::TypeBuilder<GameCanvas>& b) {
     b.Field("Text_Money", &GameCanvas::Text_Money).Required();
     b.Field("Text_Experience", &GameCanvas::Text_Experience).Required();
     b.Field("Text_RepairGrabHint", &GameCanvas::Text_RepairGrabHint).Required();
-    b.Field("MapPanel", &GameCanvas::MapPanel).Required();
-    b.Field("MapPanelCamera", &GameCanvas::MapPanelCamera).Required();
+    b.Field("MapPanel", &GameCanvas::MapPanel);
+    b.Field("MapPanelCamera", &GameCanvas::MapPanelCamera);
     b.Field("Panel_SpendGetNotification", &GameCanvas::Panel_SpendGetNotification).Required();
     b.Field("Text_SpendGetNotification", &GameCanvas::Text_SpendGetNotification).Required();
     // i (hw::RoutineHandle) is run-time state with no scene form.

@@ -63,7 +63,7 @@ public:
     hw::Ref<hw::Text> Text_Money;
     hw::Ref<hw::Text> Text_Experience;
     hw::Ref<hw::Text> Text_RepairGrabHint;
-    hw::Ref<hw::SceneObject> MapPanel;
+    hw::Ref<hw::SceneObject> MapPanel;  // none in a scene without a map: M does nothing there
     hw::Ref<hw::SceneObject> MapPanelCamera;
     hw::Ref<hw::SceneObject> Panel_SpendGetNotification;
     hw::Ref<hw::Text> Text_SpendGetNotification;
