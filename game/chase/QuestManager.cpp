@@ -14,6 +14,7 @@
 
 #include "game/chase/SoundManager.h"
 #include "game/core/SaveKeys.h"
+#include "game/hud/GameCanvas.h"
 #include "game/player/CameraScript.h"
 #include "game/player/HeroPlayerScript.h"
 
@@ -135,6 +136,7 @@ void QuestManager::ShowWin() {
                      std::to_string(rest);
     }
     panel->SetActive(true);
+    if (auto* hud = Hestrel::GameCanvas::Instance.Get()) hud->EndPlay();
     if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->PlaySoundF(sounds->Win);
     StartRoutine(HoldTheGame());
 }

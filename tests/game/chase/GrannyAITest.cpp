@@ -9,6 +9,7 @@
 #include "platform/log/Debug.h"
 #include "tests/game/chase/ChaseRig.h"
 
+#include "game/chase/FootstepSounds.h"
 #include "game/core/SaveKeys.h"
 
 namespace {
@@ -271,6 +272,26 @@ TEST_F(GrannyAITest, TheSavedDifficultySetsTheChase) {
         world.Destroy(cat->gameObject());
         Frames(1);
     }
+}
+
+// Her footsteps come a stride apart while she walks and stop when she stands.
+TEST_F(GrannyAITest, HerFootstepsComeAStrideApartAndStopWithHer) {
+    Granny({-6, 0, -6}, {8, 0, 8});
+    auto* steps = granny->gameObject()->AddComponent<FootstepSounds>();
+    steps->source = granny->gameObject()->AddComponent<hw::AudioSource>();
+    steps->clips = {chasetest::Clip("Step", 0.1f)};
+    steps->strideLength = 0.6f;
+    Frames(1);
+    granny->OnPlateBreak({3, 0, -6});
+    Seconds(1);  // getting up to speed
+    const int before = Played("Step");
+    Seconds(2);
+    EXPECT_NEAR(Played("Step") - before, 3 / 0.6, 1.01) << "1.5 units a second, a step each 0.6";
+    ASSERT_GT(Until([&] { return granny->currentState == GrannyState::Searching; }, 15), 0);
+    Seconds(0.5);
+    const int standing = Played("Step");
+    Seconds(3);
+    EXPECT_EQ(Played("Step"), standing) << "searching on the spot";
 }
 
 }  // namespace
