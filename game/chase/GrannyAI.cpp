@@ -71,11 +71,12 @@ void GrannyAI::ApplyDifficulty() {
     if (level == -1) level = 0;  // the settings panel's stand-in for the first choice
     if (level < 0 || level > 2) level = game::SaveKeys::DifficultyDefault;
     const Difficulty& d = kDifficulties[level];
-    chaseDuration *= d.chaseLength;
+    chaseDuration = normalChaseDuration * d.chaseLength;
     chaseSpeedScale = d.chaseSpeed;
 }
 
 void GrannyAI::Start() {
+    normalChaseDuration = chaseDuration;
     ApplyDifficulty();
     agent = GetComponent<hw::NavMeshAgent>();
     animator = GetComponent<hw::Animator>();
@@ -188,6 +189,7 @@ void GrannyAI::Search() {
 }
 
 void GrannyAI::StartChasing() {
+    ApplyDifficulty();  // a change made on the pause panel counts from the next chase
     isChasing = true;
     ShowWeapon(true);
     currentState = GrannyState::Chasing;

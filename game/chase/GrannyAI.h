@@ -57,7 +57,8 @@ public:
 
 private:
     bool isChasing = false;
-    float chaseSpeedScale = 1;  // from the saved difficulty
+    float normalChaseDuration = 10;  // as the scene gave it, for Normal
+    float chaseSpeedScale = 1;       // from the saved difficulty
 
 public:
     void OnPlateBreak(hw::Vector3 breakLocation);

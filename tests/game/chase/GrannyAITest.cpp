@@ -272,6 +272,21 @@ TEST_F(GrannyAITest, TheSavedDifficultySetsTheChase) {
         world.Destroy(cat->gameObject());
         Frames(1);
     }
+
+    // Changed mid-chase (on the pause panel), it holds from her next chase.
+    hw::PlayerPrefs::SetInt(game::SaveKeys::Difficulty, 0);
+    StartChaseOffMesh(4);
+    hw::PlayerPrefs::SetInt(game::SaveKeys::Difficulty, 2);
+    EXPECT_FLOAT_EQ(granny->chaseDuration, 7);
+    cat->SetPosition(kOffMesh + Vector3{6, 0, 0});
+    Seconds(7.2);
+    ASSERT_EQ(granny->currentState, GrannyState::Wandering);
+    granny->OnPlateBreak(kOffMesh);
+    Frames(2);
+    cat->SetPosition(kOffMesh + Vector3{4, 0, 0});
+    Frames(1);
+    ASSERT_EQ(granny->currentState, GrannyState::Chasing);
+    EXPECT_FLOAT_EQ(granny->chaseDuration, 13);
 }
 
 // Her footsteps come a stride apart while she walks and stop when she stands.
