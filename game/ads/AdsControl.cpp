@@ -288,24 +288,12 @@ void AdsControl::panalAd() {
 
 bool AdsControl::CheckInterStitialAdAvailable() { return interstitial && interstitial->CanShowAd(); }
 
-void AdsControl::ShowBanner() {
-    if (adsOn) ShowOrComplain(adsBanner);
-}
-void AdsControl::ShowBannerBottom() {
-    if (adsOn) ShowOrComplain(adsBannerBottom);
-}
-void AdsControl::ShowBannerTopLeft() {
-    if (adsOn) ShowOrComplain(adsBannerTopLeft);
-}
-void AdsControl::ShowBannerTopRight() {
-    if (adsOn) ShowOrComplain(adsBannerTopRight);
-}
-void AdsControl::ShowBigBanner() {
-    if (adsOn) ShowOrComplain(adsBigBanner);
-}
-void AdsControl::ShowBigBannerTopLeft() {
-    if (adsOn) ShowOrComplain(adsBigBannerTopLeft);
-}
+void AdsControl::ShowBanner() { if (adsOn) ShowOrComplain(adsBanner); }
+void AdsControl::ShowBannerBottom() { if (adsOn) ShowOrComplain(adsBannerBottom); }
+void AdsControl::ShowBannerTopLeft() { if (adsOn) ShowOrComplain(adsBannerTopLeft); }
+void AdsControl::ShowBannerTopRight() { if (adsOn) ShowOrComplain(adsBannerTopRight); }
+void AdsControl::ShowBigBanner() { if (adsOn) ShowOrComplain(adsBigBanner); }
+void AdsControl::ShowBigBannerTopLeft() { if (adsOn) ShowOrComplain(adsBigBannerTopLeft); }
 
 void AdsControl::closeBanner() { HideIfPresent(adsBanner); }
 void AdsControl::closeBannerTopLeft() { HideIfPresent(adsBannerTopLeft); }

@@ -13,6 +13,21 @@ void Hide(bool flag, const std::shared_ptr<BannerView>& banner) {
     if (flag && banner) banner->Hide();
 }
 
+// The banners a panel can show, in the order it shows them, with what takes each down.
+struct Placement {
+    bool show_ads::*flag;
+    void (AdsControl::*show)();
+    void (AdsControl::*close)();
+};
+constexpr Placement kPlacements[] = {
+    {&show_ads::big_bannerBottomLeft, &AdsControl::ShowBigBanner, &AdsControl::closeBannerBig},
+    {&show_ads::banner_TopLeft, &AdsControl::ShowBannerTopLeft, &AdsControl::closeBannerTopLeft},
+    {&show_ads::banner_TopRight, &AdsControl::ShowBannerTopRight, &AdsControl::closeBannerTopRight},
+    {&show_ads::normalBanner, &AdsControl::ShowBanner, &AdsControl::closeBanner},
+    {&show_ads::banner_Bottom, &AdsControl::ShowBannerBottom, &AdsControl::closeBannerBottom},
+    {&show_ads::big_bannerTopLeft, &AdsControl::ShowBigBannerTopLeft, &AdsControl::closeBannerBigTopLeft},
+};
+
 }  // namespace
 
 void show_ads::OnEnable() {
@@ -27,12 +42,8 @@ void show_ads::OnEnable() {
 void show_ads::OnDisable() {
     AdsControl* ads = AdsControl::_instance.Get();
     if (!hideOnDisable || !show_banner || !ads || !ads->ready()) return;
-    if (big_bannerBottomLeft) ads->closeBannerBig();
-    if (banner_TopLeft) ads->closeBannerTopLeft();
-    if (banner_TopRight) ads->closeBannerTopRight();
-    if (normalBanner) ads->closeBanner();
-    if (banner_Bottom) ads->closeBannerBottom();
-    if (big_bannerTopLeft) ads->closeBannerBigTopLeft();
+    for (const Placement& p : kPlacements)
+        if (this->*p.flag) (ads->*p.close)();
 }
 
 void show_ads::Apply() {
@@ -45,14 +56,9 @@ void show_ads::Apply() {
     Hide(isHideBigTopLeft, ads->adsBigBannerTopLeft);
     if (isHideBottom) ads->closeBannerBottom();
 
-    if (show_banner) {
-        if (big_bannerBottomLeft) ads->ShowBigBanner();
-        if (banner_TopLeft) ads->ShowBannerTopLeft();
-        if (banner_TopRight) ads->ShowBannerTopRight();
-        if (normalBanner) ads->ShowBanner();
-        if (banner_Bottom) ads->ShowBannerBottom();
-        if (big_bannerTopLeft) ads->ShowBigBannerTopLeft();
-    }
+    if (show_banner)
+        for (const Placement& p : kPlacements)
+            if (this->*p.flag) (ads->*p.show)();
 
     if (interstitial1) ads->InterStitail1_Show();
     if (interstitial2) ads->InterStitail2_Show();

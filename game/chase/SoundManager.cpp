@@ -37,18 +37,15 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::TakeClipsOf(const SoundManager& sceneCopy) {
+    using Clips = std::vector<hw::AssetRef<hw::AudioClip>> SoundManager::*;
+    using Clip = hw::AssetRef<hw::AudioClip> SoundManager::*;
+    for (Clips list : {&SoundManager::PunchSounds, &SoundManager::PickSounds, &SoundManager::Laugh,
+                       &SoundManager::BreakSoundGlass})
+        this->*list = sceneCopy.*list;
+    for (Clip clip : {&SoundManager::CashReg, &SoundManager::Approved, &SoundManager::Rejected,
+                      &SoundManager::Pop, &SoundManager::Lose, &SoundManager::Win, &SoundManager::Pan})
+        this->*clip = sceneCopy.*clip;
     volume = sceneCopy.volume;
-    PunchSounds = sceneCopy.PunchSounds;
-    PickSounds = sceneCopy.PickSounds;
-    Laugh = sceneCopy.Laugh;
-    BreakSoundGlass = sceneCopy.BreakSoundGlass;
-    CashReg = sceneCopy.CashReg;
-    Approved = sceneCopy.Approved;
-    Rejected = sceneCopy.Rejected;
-    Pop = sceneCopy.Pop;
-    Lose = sceneCopy.Lose;
-    Win = sceneCopy.Win;
-    Pan = sceneCopy.Pan;
 }
 
 void SoundManager::PlaySound(hw::AssetRef<hw::AudioClip> clip, hw::Vector3 position) {
