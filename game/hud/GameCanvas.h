@@ -133,6 +133,7 @@ private:
     void FollowPointerKey();
 
     bool pointerFreedByKey_ = false;
+    bool playerHeldBack_ = false;  // at the end of the last frame: the fly-over still runs
 };
 
 }  // namespace Hestrel
