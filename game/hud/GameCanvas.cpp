@@ -21,6 +21,7 @@
 #include "game/core/AdvancedGameManager.h"
 #include "game/hud/AudioManager.h"
 #include "game/hud/NoteScript.h"
+#include "game/hud/SpeechManager.h"
 #include "game/interaction/InteractionType.h"
 #include "game/interaction/ItemScript.h"
 #include "game/inventory/InventoryManager.h"
@@ -28,6 +29,7 @@
 #include "game/player/FirstPersonController.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/MechanicSelectionManager.h"
+#include "game/scenes/TimelineManager.h"
 #include "game/store/GameManager.h"
 
 namespace Hestrel {
@@ -60,6 +62,12 @@ void EnableCameraLook(bool enabled) {
 void EnableMovement(bool enabled) {
     if (FirstPersonController* fpc = FirstPersonController::Instance.Get())
         fpc->SetEnabled(enabled);
+}
+
+// A list opening over a line of speech would be covered by it (the speech box sits over
+// the lower rows): the line is over once the list shows.
+void CloseSpeech() {
+    if (SpeechManager* speech = SpeechManager::instance.Get()) speech->Hide_Speach();
 }
 
 void SetMode(Mode mode) {
@@ -153,12 +161,16 @@ void GameCanvas::Update() {
         }
     }
     FollowPointerKey();
+    playerHeldBack_ = TimelineManager::Instance.Get() != nullptr;
 }
 
 bool GameCanvas::InFreePlay() const {
     AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
     if (manager && manager->CurrentMode != Mode::Free) return false;
     if (isGameOver || isPaused || IsShown(MapPanel)) return false;
+    // Until the fly-over has handed the player over, a key press only skips it: the frame
+    // it is skipped in still counts as the fly-over's.
+    if (playerHeldBack_) return false;
     // The computer's screen holds the pointer and the player itself.
     GameManager* cash = GameManager::Instance.Get();
     return !(cash && cash->IsPanelActive);
@@ -312,6 +324,7 @@ void GameCanvas::Hide_GameUI() {
 }
 
 void GameCanvas::Show_Inventory() {
+    CloseSpeech();
     SetActive(Panel_Inventory, true);
     if (InventoryManager* inventory = InventoryManager::Instance.Get())
         inventory->LoadMyInventory();
@@ -322,6 +335,7 @@ void GameCanvas::Hide_Inventory() {
 }
 
 void GameCanvas::Show_Panel_SellerShop() {
+    CloseSpeech();
     SetActive(Panel_Inventory, true);
     SetMode(Mode::InSellerList);
     EnableMovement(false);
@@ -342,10 +356,15 @@ void GameCanvas::Hide_Panel_SellerShop() {
 }
 
 void GameCanvas::Show_Note(std::string text) {
-    StartRoutine(ShowNoteNow(std::move(text)));
+    if (noteOpening) StopRoutine(noteOpening);
+    noteOpening = StartRoutine(ShowNoteNow(std::move(text)));
 }
 
 void GameCanvas::Hide_Note() {
+    // Put away before its reader opened: it must not open afterwards, over play, with the
+    // note already gone and nothing left to close it.
+    if (noteOpening) StopRoutine(noteOpening);
+    noteOpening = {};
     SetMode(Mode::Free);
     SetActive(Panel_GameUI, true);
     if (HeroPlayerScript* hero = HeroPlayerScript::Instance.Get()) hero->ActivatePlayerInputs();

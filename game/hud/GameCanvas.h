@@ -70,6 +70,7 @@ public:
 
 private:
     hw::RoutineHandle i;  // the banner-closing routine
+    hw::RoutineHandle noteOpening;  // a note's reader still to open
 
 public:
     hw::Color color_positive;
@@ -135,6 +136,7 @@ private:
     void FollowPointerKey();
 
     bool pointerFreedByKey_ = false;
+    bool playerHeldBack_ = false;  // at the end of the last frame: the fly-over still runs
 };
 
 }  // namespace Hestrel

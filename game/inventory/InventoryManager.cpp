@@ -1,6 +1,7 @@
 #include "game/inventory/InventoryManager.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "platform/core/LayerMask.h"
@@ -54,6 +55,8 @@ void InventoryManager::Bind(hw::TypeBuilder<InventoryManager>& b) {
     b.Method("CancelLocating", &InventoryManager::CancelLocating);
     b.Method("LoadBuiltObjects", &InventoryManager::LoadBuiltObjects);
     b.Method("ConfirmLocating", &InventoryManager::ConfirmLocating);
+    b.Method("Click_PlaceProduct", &InventoryManager::Click_PlaceProduct);
+    b.Method("WearPlacedEquipment", &InventoryManager::WearPlacedEquipment);
     b.Singleton<Hestrel::GameCanvas>();
     b.Singleton<Hestrel::AdvancedGameManager>();
     b.Singleton<Hestrel::FPSHandRotator>();
@@ -104,6 +107,13 @@ void Settle(hw::SceneObject* piece) {
     if (hw::Collider* c = placing->Collider_HasTrigger_Placing.Get()) c->SetIsTrigger(false);
     if (hw::Rigidbody* body = placing->Rigidbody_Placing.Get()) hw::Destroy(body);
     hw::Destroy(placing);
+}
+
+// A poster's picture is on its -Z side: it lies flat on a face when its forward runs into
+// the face. A floor or ceiling has no up of its own; world forward stands in.
+hw::Quaternion FacingInto(hw::Vector3 faceNormal) {
+    hw::Vector3 up = std::abs(faceNormal.y) > 0.9f ? hw::Vector3::forward() : hw::Vector3::up();
+    return hw::Quaternion::LookRotation(-faceNormal, up);
 }
 
 const char* EquipmentTypeName(EquipmentType type) {
@@ -264,8 +274,10 @@ void InventoryManager::BeginLocating(hw::SceneObject* original, EquipmentScript*
     currentPlacingScript = copy->GetComponent<ObjectPlacing>();
     currentEquipment = equipment;
     moving_ = false;
+    posterRoll_ = 0;
     if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Hide_Panel_SellerShop();
     SetMode(Mode::InInventoryLocating);
+    ShowPlaceButton(true);
 }
 
 void InventoryManager::Use(EquipmentScript* equipment) {
@@ -302,6 +314,7 @@ void InventoryManager::MoveGrabbedItem(PhysicalEquipmentDetails* myequipmentDeta
     // Remembered so a cancelled move puts the piece back as it was.
     moveFrom_ = {piece->transform()->position(), piece->transform()->rotation(), piece->layer()};
     moving_ = true;
+    posterRoll_ = 0;
     CreatedObject = piece;
     currentEquipment = slot;
     ObjectPlacing* placing = piece->AddComponent<ObjectPlacing>();
@@ -315,6 +328,7 @@ void InventoryManager::MoveGrabbedItem(PhysicalEquipmentDetails* myequipmentDeta
     currentPlacingScript = placing;
     if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Hide_Panel_SellerShop();
     SetMode(Mode::InInventoryLocating);
+    ShowPlaceButton(true);
 }
 
 void InventoryManager::CancelLocating() {
@@ -331,7 +345,24 @@ void InventoryManager::CancelLocating() {
     }
     moving_ = false;
     if (hw::SceneObject* panel = Panel_LocatingInfo.Get()) panel->SetActive(false);
+    ShowPlaceButton(false);
     CreatedObject = nullptr;
+}
+
+void InventoryManager::ShowPlaceButton(bool shown) {
+    if (GameMechanics* mechanics = GameMechanics::instance.Get())
+        if (hw::SceneObject* button = mechanics->PlaceProductButton.Get()) button->SetActive(shown);
+}
+
+void InventoryManager::Click_PlaceProduct() {
+    ObjectPlacing* placing = currentPlacingScript.Get();
+    if (Locating() && placing && placing->CanLocate) ConfirmLocating();
+}
+
+void InventoryManager::WearPlacedEquipment() {
+    for (const hw::Ref<hw::SceneObject>& ref : CurrentEquipmentList)
+        if (hw::SceneObject* piece = ref.Get())
+            if (auto* details = piece->GetComponent<PhysicalEquipmentDetails>()) details->UseTheEquipment();
 }
 
 void InventoryManager::Update() {
@@ -362,7 +393,10 @@ void InventoryManager::Update() {
         if (poster) {
             t->SetPosition(hit.point);
             hologram->SetActive(true);
-            t->Rotate(hw::Vector3(0, 0, scroll * 90));
+            posterRoll_ = std::fmod(posterRoll_ + scroll * 90, 360.0f);
+            t->SetRotation(FacingInto(hit.normal) * hw::Quaternion::Euler(0, 0, posterRoll_));
+            if (ObjectPlacing* placing = currentPlacingScript.Get())
+                placing->aimedAtWall = hitObject->CompareTag("Wall");
         } else {
             t->SetPosition(hw::Vector3(hit.point.x, hitObject->transform()->position().y, hit.point.z));
             hologram->SetActive(true);

@@ -1,6 +1,7 @@
 #include "platform/console/ObjectQuery.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -47,28 +48,7 @@ struct ObjectQuery::Hop {
     Component* component = nullptr;
     SceneObject* object = nullptr;
     std::string field;
-    int axis = -1;  // a vector field's x, y, z or w: read alone
 };
-
-namespace {
-
-// Which of x, y, z, w `name` is, when `v` is a vector that has it; -1 otherwise.
-int AxisOf(const Value& v, const std::string& name) {
-    static const char* const kAxes[] = {"x", "y", "z", "w"};
-    const int size = v.As<Vector2>() ? 2 : v.As<Vector3>() ? 3 : v.As<Vector4>() ? 4 : 0;
-    for (int i = 0; i < size; ++i)
-        if (name == kAxes[i]) return i;
-    return -1;
-}
-
-float AxisValue(const Value& v, int axis) {
-    if (const Vector2* a = v.As<Vector2>()) return axis == 0 ? a->x : a->y;
-    if (const Vector3* b = v.As<Vector3>()) return axis == 0 ? b->x : axis == 1 ? b->y : b->z;
-    const Vector4& c = *v.As<Vector4>();
-    return axis == 0 ? c.x : axis == 1 ? c.y : axis == 2 ? c.z : c.w;
-}
-
-}  // namespace
 
 std::string ObjectQuery::PathOf(const SceneObject& object) {
     std::string path = object.name();
@@ -155,12 +135,6 @@ bool ObjectQuery::Resolve(SceneObject& object, const std::string& component,
             return false;
         }
         v = f->get(static_cast<const void*>(here.component));
-        // position.y: one axis of a vector, the path's end.
-        if (i + 2 == parts.size() && AxisOf(v, parts.back()) >= 0) {
-            last.field = parts[i];
-            last.axis = AxisOf(v, parts.back());
-            return true;
-        }
         const ObjectLink* link = v.As<ObjectLink>();
         Object* target = link && link->id ? Object::FindById(link->id) : nullptr;
         if (!target) {
@@ -176,8 +150,55 @@ bool ObjectQuery::Resolve(SceneObject& object, const std::string& component,
     return true;
 }
 
+namespace {
+
+bool HasCoordinates(const Value& v) {
+    return v.As<Vector2>() || v.As<Vector3>() || v.As<Vector4>() || v.As<Quaternion>() || v.As<Color>();
+}
+
+// One coordinate of a vector or colour value, by its letter; false when it has none.
+bool Coordinate(const Value& v, char axis, double& out) {
+    auto pick = [&](std::initializer_list<float> xs, const char* letters) {
+        const char* at = std::strchr(letters, axis);
+        if (!at || static_cast<std::size_t>(at - letters) >= xs.size()) return false;
+        out = *(xs.begin() + (at - letters));
+        return true;
+    };
+    if (const auto* p = v.As<Vector2>()) return pick({p->x, p->y}, "xy");
+    if (const auto* p = v.As<Vector3>()) return pick({p->x, p->y, p->z}, "xyz");
+    if (const auto* p = v.As<Vector4>()) return pick({p->x, p->y, p->z, p->w}, "xyzw");
+    if (const auto* p = v.As<Quaternion>()) return pick({p->x, p->y, p->z, p->w}, "xyzw");
+    if (const auto* p = v.As<Color>()) return pick({p->r, p->g, p->b, p->a}, "rgba");
+    return false;
+}
+
+}  // namespace
+
 bool ObjectQuery::Get(SceneObject& object, const std::string& component, const std::string& field,
                       Value& out, TypeDesc& desc, std::string& error) const {
+    // "position.y": a coordinate, so that a test can hold one to a bound.
+    const std::size_t dot = field.rfind('.');
+    if (dot != std::string::npos && dot + 2 == field.size() && std::strchr("xyzwrgba", field.back())) {
+        Value whole;
+        TypeDesc wholeDesc;
+        std::string ignored;
+        double coordinate = 0;
+        if (GetWhole(object, component, field.substr(0, dot), whole, wholeDesc, ignored) &&
+            HasCoordinates(whole)) {
+            if (!Coordinate(whole, field.back(), coordinate)) {
+                error = component + "." + field.substr(0, dot) + " has no coordinate '" + field.back() + "'";
+                return false;
+            }
+            out = Value(coordinate);
+            desc = Plain(ValueKind::Float);
+            return true;
+        }
+    }
+    return GetWhole(object, component, field, out, desc, error);
+}
+
+bool ObjectQuery::GetWhole(SceneObject& object, const std::string& component, const std::string& field,
+                           Value& out, TypeDesc& desc, std::string& error) const {
     Hop hop;
     if (!Resolve(object, component, field, hop, error)) return false;
     if (hop.object) {
@@ -199,10 +220,6 @@ bool ObjectQuery::Get(SceneObject& object, const std::string& component, const s
     }
     out = f->get(static_cast<const void*>(hop.component));
     desc = f->type;
-    if (hop.axis >= 0) {
-        out = Value(AxisValue(out, hop.axis));
-        desc = Plain(ValueKind::Float);
-    }
     return true;
 }
 
@@ -236,10 +253,6 @@ bool ObjectQuery::Set(SceneObject& object, const std::string& component, const s
                       const std::string& json, std::string& error) const {
     Hop hop;
     if (!Resolve(object, component, field, hop, error)) return false;
-    if (hop.axis >= 0) {
-        error = field + " is one axis of a vector; set the whole vector";
-        return false;
-    }
     Value v;
     if (hop.object) {
         SceneObject& o = *hop.object;

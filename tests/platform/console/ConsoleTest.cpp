@@ -84,14 +84,6 @@ TEST_F(ConsoleTest, GetPrintsOneLineThroughPathsNamesTypesAndReferences) {
     EXPECT_NE(Error("get Door LtDoor sped").find("LtDoor has no field 'sped'"), std::string::npos);
     EXPECT_NE(Error("get Door LtDoor key.name").find("LtDoor.key is not set"), std::string::npos);
     EXPECT_NE(Error("get @Nope Nope x").find("no component type 'Nope'"), std::string::npos);
-
-    // One axis of a vector reads, and compares, as a number; it is not set alone.
-    printed.clear();
-    Ok("get Door Transform position.z");
-    EXPECT_EQ(printed, (std::vector<std::string>{"10"}));
-    Ok("expect Door Transform position.y > 0.5");
-    EXPECT_NE(Error("get Door Transform position.q").find("is not a reference"), std::string::npos);
-    EXPECT_NE(Error("set Door Transform position.y 3").find("set the whole vector"), std::string::npos);
 }
 
 TEST_F(ConsoleTest, SetCallAndExpect) {
@@ -118,6 +110,11 @@ TEST_F(ConsoleTest, SetCallAndExpect) {
     EXPECT_NE(Error("call Door LtDoor Close").find("has no method 'Close'"), std::string::npos);
     EXPECT_NE(Error("expect Door LtDoor label < 3").find("expected a string"), std::string::npos);
     EXPECT_NE(Error("expect Door Transform position < [1, 2, 3]").find("compares numbers or text"),
+              std::string::npos);
+    // One coordinate of a vector holds to a bound.
+    Ok("expect Door Transform position.z > 9.5");
+    Ok("expect Door Transform position.y == 1");
+    EXPECT_NE(Error("expect Door Transform position.w == 1").find("Transform.position has no coordinate 'w'"),
               std::string::npos);
 }
 
