@@ -15,7 +15,7 @@ namespace game::SaveKeys {
 
 // Fixed keys, with their kind and what a reader assumes when the key is absent.
 // "Money", "Experience" and "ProfileName" are flushed at once by their writer, and
-// so are "Day", "Meet_Before_Seller", "CurrentQuestIndex" and "BrokenObjects"; the
+// so are "Day", "Meet_Before_Seller", "CurrentQuestIndex", "BrokenObjects" and "ChaseTime"; the
 // rest become durable at the next flush made by anyone.
 inline constexpr const char* Money = "Money";                    // int, StartingMoneyAmount
 inline constexpr const char* Experience = "Experience";          // int, StartingExpAmount
@@ -32,6 +32,7 @@ inline constexpr const char* Day = "Day";                        // int, 0
 inline constexpr const char* MeetBeforeSeller = "Meet_Before_Seller";  // int, 0
 inline constexpr const char* CurrentQuestIndex = "CurrentQuestIndex";  // int, 0
 inline constexpr const char* BrokenObjects = "BrokenObjects";          // int, 0
+inline constexpr const char* ChaseTime = "ChaseTime";                  // float, 0: seconds played on the quests
 // 1 once a wait has been seen to its end; from then on a press skips it (flushed at once).
 inline constexpr const char* SeenLoading = "SeenLoading";  // int, 0: the start-up loading screen
 inline constexpr const char* SeenOpening = "SeenOpening";  // int, 0: Quick start's wait

@@ -423,6 +423,8 @@ void GameCanvas::Click_Restart() {
     hw::SceneManager::LoadScene(hw::SceneManager::GetActiveScene().buildIndex);
 }
 
+void GameCanvas::EndPlay() { isGameOver = true; }
+
 void GameCanvas::Show_GameOverPanel() {
     EnableCameraLook(false);
     isGameOver = true;

@@ -140,8 +140,8 @@ std::string InventoryManager::CatalogueFault(const std::vector<hw::Ref<PhysicalE
                                         keys::First, keys::Player, keys::PrivacyPolicy, keys::Cut,
                                         keys::MouseSensivity, keys::Music, keys::Difficulty, keys::Day,
                                         keys::MeetBeforeSeller, keys::CurrentQuestIndex,
-                                        keys::BrokenObjects, keys::SeenLoading, keys::SeenOpening,
-                                        keys::SeenFlyOver};
+                                        keys::BrokenObjects, keys::ChaseTime, keys::SeenLoading,
+                                        keys::SeenOpening, keys::SeenFlyOver};
     for (std::size_t i = 0; i < list.size(); ++i) {
         const PhysicalEquipmentDetails* d = list[i].Get();
         if (!d) return "InventoryManager: catalogue entry " + std::to_string(i) + " is empty";

@@ -52,6 +52,8 @@ ConsoleResult Console::Run(const ScenarioLine& line) {
         r = Fields(line);
     else if (c == "pref" || c == "expect-pref")
         return Prefs(line);
+    else if (c == "sounds" || c == "expect-sound")
+        return Sounds(line);
     else
         r = Flow(line);
     bool changesWorld = c == "tp" || c == "lookat" || c == "call" || c == "set" || c == "load" ||

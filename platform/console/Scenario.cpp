@@ -43,6 +43,8 @@ const std::vector<CommandSpec>& Commands() {
         {"expect", {A::Text, A::Text, A::Text, A::Op, A::Json}, 5},
         {"expect-pref", {A::Text, A::Op, A::PrefValue}, 3},
         {"expect-log", {A::Text}, 1, true},
+        {"sounds", {}, 0},
+        {"expect-sound", {A::Text, A::Op, A::Count}, 3},
         {"load", {A::Text}, 1},
         {"expect-scene", {A::Text}, 1},
         {"timescale", {A::Scale}, 1},

@@ -145,6 +145,7 @@ void Read(const toml::table& root, GameSettings& out, std::vector<std::string>& 
     r.String("font.path", out.font);
 
     AdSettings& a = out.ads;
+    r.Bool("ads.enabled", a.enabled);
     r.String("ads.app_id", a.appId);
     r.String("ads.interstitial", a.interstitial);
     r.String("ads.banner", a.banner);
@@ -239,7 +240,9 @@ std::string SettingsFile::Format(const GameSettings& s) {
          "# A TrueType font for the game's texts; empty uses DejaVu Sans.\n"
       << "path = " << Quote(s.font) << "\n\n";
     o << "[ads]\n"
-         "# Ad unit ids and the app id; the defaults are the offline ads layer's test units.\n"
+         "# false shows no ads at all.\n"
+      << "enabled = " << Flag(s.ads.enabled) << "\n"
+      << "# Ad unit ids and the app id; the defaults are the offline ads layer's test units.\n"
       << "app_id = " << Quote(s.ads.appId) << "\n"
       << "interstitial = " << Quote(s.ads.interstitial) << "\n"
       << "banner = " << Quote(s.ads.banner) << "\n"

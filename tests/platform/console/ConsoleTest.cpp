@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioLog.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/console/ConsoleHooks.h"
 #include "platform/console/ScenarioRunner.h"
 #include "platform/scenes/SceneSystem.h"
@@ -196,6 +200,27 @@ TEST_F(ConsoleTest, LoadSwitchesBeforeTheNextCommandAndLogIsSearchable) {
     EXPECT_EQ(out, (std::vector<std::string>{"Far"}));
     EXPECT_FLOAT_EQ(hw::Time::timeScale(), 0);
     hw::Time::SetTimeScale(1);
+}
+
+TEST_F(ConsoleTest, SoundsAreCountedForTheActiveSceneAlone) {
+    hw::AudioLog::Clear();
+    auto clip = hw::AudioClip::Create("beep", 1, 8000, std::vector<float>(800, 0.f));
+    auto* source = world.Find("Manager")->AddComponent<hw::AudioSource>();
+    source->PlayOneShot(clip);
+    hw::AudioListener::SetVolume(0);
+    source->PlayOneShot(clip);
+    hw::AudioListener::SetVolume(1);
+    Ok("expect-sound beep == 2");
+    Ok("expect-sound be* >= 2");
+    Ok("expect-sound boop == 0");
+    EXPECT_NE(Error("expect-sound beep < 2").find("but it started 2"), std::string::npos);
+    Ok("sounds");
+    EXPECT_EQ(printed, (std::vector<std::string>{"beep (Manager)", "beep (Manager, heard at 0.000000)"}));
+
+    Write("scenes/quiet.json", R"({"objects": [{"name": "Far"}]})");
+    ASSERT_TRUE(world.GetSystem<hw::SceneSystem>()->LoadScene("scenes/quiet.json"));
+    Frames(1);
+    Ok("expect-sound beep == 0");
 }
 
 struct FakeOverlay : hw::ConsoleOverlay {

@@ -62,6 +62,7 @@ invert_y = true
 [bindings]
 interact = "F"
 [ads]
+enabled = false
 keyword = "say \"hi\"\\ now"
 [ads.service]
 fill_rate = 0
@@ -83,6 +84,7 @@ rate_us = "https://example.org/rate"
     EXPECT_EQ(s.bindings.at("grab"), "G");
     EXPECT_EQ(s.ads.keyword, "say \"hi\"\\ now");
     EXPECT_EQ(s.ads.fillRate, 0.0);
+    EXPECT_FALSE(s.ads.enabled);
     EXPECT_EQ(s.links.menu.at("rate_us"), "https://example.org/rate");
 
     // Quotes and backslashes survive a write and a read.
@@ -114,6 +116,7 @@ TEST_F(SettingsFileTest, EachBadValueIsReportedOnceAndTakesItsDefault) {
         {"[links.menu]\nrate_us = \"javascript:alert(1)\"", "links.menu.rate_us"},
         {"[analytics]\nfile = \"../../evil.jsonl\"", "analytics.file"},
         {"[ads]\nbanner = 7", "ads.banner"},
+        {"[ads]\nenabled = \"no\"", "ads.enabled"},
     };
     const hw::GameSettings defaults;
     for (const Case& c : cases) {
