@@ -12,7 +12,13 @@
 // - Keys and values are arbitrary bytes of any length; they never become SQL text.
 // - Open() never fails. A file that is not a valid store is moved aside (renamed
 //   with a timestamp, with its -wal/-shm, never deleted), a warning is logged and
-//   a fresh store takes its place. When the file cannot be written at all (folder
+//   a fresh store takes its place.
+// - A log beside the file (left by a crash, or put there) is tried on copies before
+//   SQLite may replay it into the file. The file's own log is replayed (what was
+//   there before is kept once as path.before-replay[-wal]); one that belongs to
+//   another database, even another store of the game, is moved aside alone and
+//   the file opens as it was; a file that reads neither way is moved aside with
+//   its log, both byte for byte as they were. When the file cannot be written at all (folder
 //   cannot be made, file read-only, disk gone) one error is logged and the store
 //   keeps working from memory: SavingEnabled() is false and Save() returns false.
 // - Dropping a store saves what is still pending.
