@@ -80,6 +80,9 @@ bool Locating() {
     return game && game->CurrentMode == Mode::InInventoryLocating;
 }
 
+// Said when a save can hold no more of a kind.
+constexpr const char* kNoRoom = "No room for more!";
+
 void Warn(const std::string& text, bool positive) {
     if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Show_Warning_Not(text, positive);
 }
@@ -223,9 +226,14 @@ void InventoryManager::Buy(EquipmentScript* equipment) {
         Warn("Insufficent Experience!", false);
         return;
     }
+    // A stock at the top of the int range (a damaged save) takes no more, and costs nothing.
+    if (equipment->CurrentInStorage == INT_MAX) {
+        Warn(kNoRoom, false);
+        return;
+    }
     if (game->playerValues.Money >= details->Price) {
         game->Spend(details->Price);
-        equipment->CurrentInStorage += 1;
+        equipment->CurrentInStorage = game::SaturatingAdd(equipment->CurrentInStorage, 1);
         hw::PlayerPrefs::SetInt(keys::Storage(details->Name), equipment->CurrentInStorage);
         hw::PlayerPrefs::Save();
         Warn("Added to Inventory!", true);
@@ -247,7 +255,7 @@ void InventoryManager::Recover(std::string name) {
         hw::Debug::LogError("InventoryManager: no slot for equipment '" + name + "'");
         return;
     }
-    slot->CurrentInStorage += 1;
+    slot->CurrentInStorage = game::SaturatingAdd(slot->CurrentInStorage, 1);
     hw::PlayerPrefs::SetInt(keys::Storage(name), slot->CurrentInStorage);
     hw::PlayerPrefs::Save();
     Warn("Added to Inventory!", true);

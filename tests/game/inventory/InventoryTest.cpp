@@ -295,6 +295,23 @@ TEST_F(InventoryTest, AHugeSavedCountLoadsAtOnceAndPlacesWithoutOverflow) {
     EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::PlacedCount("Chair")), std::numeric_limits<int>::max());
 }
 
+// A damaged save holding the largest stock: buying and taking a piece back keep it
+// there, and the money is not spent on a piece that could not be counted.
+TEST_F(InventoryTest, AStockAtTheLargestCountNeitherOverflowsNorTakesMoney) {
+    const int last = std::numeric_limits<int>::max();
+    Make();
+    SetWallet(1000, 10);
+    hw::PlayerPrefs::SetInt(keys::Storage("Chair"), last);
+    inv->LoadMyInventory();
+    inv->Buy(Slot(0));
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Storage("Chair")), last);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Money), 1000);
+    EXPECT_EQ(Banner(), "No room for more!");
+    inv->Recover("Chair");
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Storage("Chair")), last);
+    EXPECT_EQ(Slot(0)->CurrentInStorage, last);
+}
+
 TEST_F(InventoryTest, WearStartsTheFaultAtZeroAndRepairRestores) {
     Make();
     hw::SceneObject* piece = PlaceChair({1, 1, 1});
