@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/navigation/detail/NavMeshBuilder.h"
 
@@ -46,6 +47,28 @@ bool InReach(const float* v, int n) {
     for (int i = 0; i < n; ++i)
         if (!(std::fabs(v[i]) <= kFar)) return false;
     return true;
+}
+
+// A polygon turns one way only round its corners (seen from above) and has an
+// area: a ray that enters it then leaves by another edge.
+bool Convex(const std::vector<unsigned char>& tile, size_t atVerts, const dtPoly& poly) {
+    auto vert = [&](int j) {
+        float v[3];
+        std::memcpy(v, tile.data() + atVerts + size_t(poly.verts[j % poly.vertCount]) * sizeof v, sizeof v);
+        return std::pair<double, double>{v[0], v[2]};
+    };
+    bool left = false, right = false;
+    double area = 0;
+    for (int j = 0; j < poly.vertCount; ++j) {
+        auto [ax, az] = vert(j);
+        auto [bx, bz] = vert(j + 1);
+        auto [cx, cz] = vert(j + 2);
+        const double turn = (bx - ax) * (cz - bz) - (bz - az) * (cx - bx);
+        left = left || turn > 0;
+        right = right || turn < 0;
+        area += ax * bz - bx * az;
+    }
+    return !(left && right) && area != 0;
 }
 
 bool Fail(std::string& why, std::string text) {
@@ -148,6 +171,8 @@ bool NavCacheFile::ValidTile(const std::vector<unsigned char>& tile, std::string
                 return Fail(why, "polygon " + std::to_string(i) + " names a neighbour past the mesh");
         }
         if (!ground) continue;
+        if (!Convex(tile, atVerts, poly))
+            return Fail(why, "polygon " + std::to_string(i) + " is not convex");
         const auto detail = At<dtPolyDetail>(tile, atDetail, size_t(i));
         if (std::uint64_t{detail.vertBase} + detail.vertCount > std::uint64_t(hd.detailVertCount) ||
             std::uint64_t{detail.triBase} + detail.triCount > std::uint64_t(hd.detailTriCount))
@@ -162,6 +187,25 @@ bool NavCacheFile::ValidTile(const std::vector<unsigned char>& tile, std::string
                     return Fail(why, "polygon " + std::to_string(i) + "'s detail names a vertex it lacks");
             if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2])
                 return Fail(why, "polygon " + std::to_string(i) + "'s detail has a triangle without area");
+        }
+    }
+    // A ray walks from polygon to polygon across shared edges; neighbours that do
+    // not share theirs both ways could send it round for ever.
+    for (int i = 0; i < hd.offMeshBase; ++i) {
+        const auto poly = At<dtPoly>(tile, atPolys, size_t(i));
+        for (int j = 0; j < poly.vertCount; ++j) {
+            const unsigned short n = poly.neis[j];
+            if (n == 0 || (n & DT_EXT_LINK)) continue;
+            const int k = n - 1;
+            const auto other = At<dtPoly>(tile, atPolys, size_t(k));
+            const unsigned short a = poly.verts[j], b = poly.verts[(j + 1) % poly.vertCount];
+            bool shared = false;
+            for (int m = 0; m < other.vertCount && k != i && k < hd.offMeshBase; ++m)
+                shared = shared || (other.verts[m] == b && other.verts[(m + 1) % other.vertCount] == a &&
+                                    other.neis[m] == i + 1);
+            if (!shared)
+                return Fail(why, "polygons " + std::to_string(i) + " and " + std::to_string(k) +
+                                     " do not share the edge that joins them");
         }
     }
     for (int i = 0; i < hd.bvNodeCount; ++i) {
