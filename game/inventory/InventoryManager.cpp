@@ -1,6 +1,7 @@
 #include "game/inventory/InventoryManager.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "platform/core/LayerMask.h"
@@ -465,11 +466,34 @@ void InventoryManager::LoadBuiltObjects() {
         if (!slot || !slot->EquipmentDetail) continue;
         PhysicalEquipmentDetails* kind = slot->EquipmentDetail.Get();
         const std::string name = kind->Name;
+        const hw::Vector3 kindScale = kind->transform()->localScale();
         int c = PlacedRecordsToRead(name);
         for (int n = 0; n <= c; ++n) {
             if (!Live(name, n)) continue;
+            auto key = [&](int i) { return keys::Placed(name, n, keys::PlacedSuffixes[i]); };
             float v[9];
-            for (int i = 0; i < 9; ++i) v[i] = hw::PlayerPrefs::GetFloat(keys::Placed(name, n, keys::PlacedSuffixes[i]));
+            bool placeable = true;
+            for (int i = 0; i < 3; ++i) {
+                v[i] = hw::PlayerPrefs::GetFloat(key(i));
+                placeable = placeable && std::fabs(v[i]) <= keys::PlacedReach;  // false for NaN
+            }
+            if (!placeable) {
+                // No place to stand it: the piece is not lost, it goes back to storage.
+                hw::Debug::LogWarning("InventoryManager: placed '" + name + "' " + std::to_string(n) +
+                                      " was saved at no place; it is back in the inventory");
+                DeleteRecord(name, n);
+                slot->CurrentInStorage = game::SaturatingAdd(
+                    hw::PlayerPrefs::GetInt(keys::Storage(name), 0), 1);
+                hw::PlayerPrefs::SetInt(keys::Storage(name), slot->CurrentInStorage);
+                hw::PlayerPrefs::Save();
+                continue;
+            }
+            for (int i = 3; i < 6; ++i) v[i] = hw::PlayerPrefs::GetFloat(key(i), 0, -keys::PlacedAngleMax, keys::PlacedAngleMax);
+            const float scaleDefault[3] = {kindScale.x, kindScale.y, kindScale.z};
+            for (int i = 6; i < 9; ++i) {
+                v[i] = hw::PlayerPrefs::GetFloat(key(i), scaleDefault[i - 6], 0, keys::PlacedScaleMax);
+                if (!(v[i] > 0)) v[i] = scaleDefault[i - 6];  // a piece of no size cannot be seen or taken back
+            }
             hw::SceneObject* copy = gameObject()->world()->Instantiate(*kind->gameObject(), hw::Vector3(v[0], v[1], v[2]),
                                                          hw::Quaternion::Euler(v[3], v[4], v[5]),
                                                          shop ? shop->transform() : nullptr);

@@ -7,12 +7,14 @@
 
 #include <array>
 #include <chrono>
+#include <cfloat>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -219,6 +221,14 @@ std::string LastError(sqlite3* db, int rc) {
     return text;
 }
 
+// A double past the float range would not convert (the cast is undefined): it
+// reads as the infinity it rounds towards, which a setting's range refuses.
+float ToFloat(double d) {
+    if (d > FLT_MAX) return std::numeric_limits<float>::infinity();
+    if (d < -FLT_MAX) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
+
 int Load(sqlite3* db, PrefMap& values) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
@@ -238,8 +248,7 @@ int Load(sqlite3* db, PrefMap& values) {
             }
             case kFloat:
                 if (type == SQLITE_FLOAT)
-                    values.insert_or_assign(std::move(key),
-                                            static_cast<float>(sqlite3_column_double(stmt, 2)));
+                    values.insert_or_assign(std::move(key), ToFloat(sqlite3_column_double(stmt, 2)));
                 else
                     ++skipped;
                 break;

@@ -47,6 +47,9 @@ public:
 
     int GetInt(const std::string& key, int def = 0) const;
     float GetFloat(const std::string& key, float def = 0) const;
+    // A setting with a range: a saved value that is not finite or lies outside
+    // [min, max] reads as def, and is reported once for the key.
+    float GetFloat(const std::string& key, float def, float min, float max) const;
     std::string GetString(const std::string& key, std::string def = "") const;
 
     void SetInt(const std::string& key, int value);

@@ -312,6 +312,34 @@ TEST_F(InventoryTest, AStockAtTheLargestCountNeitherOverflowsNorTakesMoney) {
     EXPECT_EQ(Slot(0)->CurrentInStorage, last);
 }
 
+// Records a damaged save holds: a place that is no place puts the piece back in
+// storage (it was bought), angles and sizes out of their range read as none and
+// as the kind's own; everything that stands is finite.
+TEST_F(InventoryTest, APlacementRecordOutOfRangeNeverStandsAPieceAtNoPlace) {
+    const float inf = std::numeric_limits<float>::infinity();
+    Make();
+    PlaceChair({1, 0, 1});
+    PlaceChair({2, 0, 2});
+    PlaceChair({3, 0, 3});
+    hw::PlayerPrefs::SetFloat(keys::Placed("Chair", 0, keys::PosX), inf);
+    hw::PlayerPrefs::SetFloat(keys::Placed("Chair", 1, keys::RotY), -inf);
+    hw::PlayerPrefs::SetFloat(keys::Placed("Chair", 1, keys::ScaleX), std::numeric_limits<float>::max());
+    hw::PlayerPrefs::SetFloat(keys::Placed("Chair", 2, keys::PosY), 1e30f);
+    hw::PlayerPrefs::SetFloat(keys::Placed("Chair", 2, keys::ScaleY), 0);
+    hw::LogCapture log;
+    std::size_t before = inv->CurrentEquipmentList.size();
+    inv->LoadBuiltObjects();
+    Frames(1);
+    ASSERT_EQ(inv->CurrentEquipmentList.size() - before, 1u);
+    hw::Transform* t = inv->CurrentEquipmentList.back()->transform();
+    EXPECT_NEAR((t->position() - hw::Vector3(2, 0, 2)).magnitude(), 0, 1e-4f);
+    EXPECT_NEAR(t->eulerAngles().y, 0, 1e-3f);
+    EXPECT_EQ(t->localScale(), chair->transform()->localScale());
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Storage("Chair")), 2) << "the two pieces at no place are kept";
+    EXPECT_FALSE(hw::PlayerPrefs::HasKey(keys::Placed("Chair", 0, keys::PosX)));
+    EXPECT_TRUE(log.Contains(hw::LogLevel::Warning, "back in the inventory"));
+}
+
 TEST_F(InventoryTest, WearStartsTheFaultAtZeroAndRepairRestores) {
     Make();
     hw::SceneObject* piece = PlaceChair({1, 1, 1});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "platform/render/Screen.h"
@@ -43,11 +44,13 @@ TEST_F(CameraViewTest, PitchStopsAtSixtyDegreesBothWays) {
     }
 }
 
+// A saved value the settings slider cannot give (0.1 to 3) turns as the default does.
 TEST_F(CameraViewTest, SavedSensitivityScalesTheTurn) {
+    const float inf = std::numeric_limits<float>::infinity();
     const struct {
         float sensitivity;
         float yaw;  // after 5 pixels of "Mouse X": 5 x 0.1 x 250 x s
-    } table[] = {{1, 125}, {2, 250}, {0, 0}, {0.5f, 62.5f}};
+    } table[] = {{1, 125}, {2, 250}, {0, 125}, {0.5f, 62.5f}, {inf, 125}, {-inf, 125}, {1e30f, 125}};
     for (const auto& row : table) {
         look->h = 0;
         hw::PlayerPrefs::SetFloat(game::SaveKeys::MouseSensivity, row.sensitivity);
