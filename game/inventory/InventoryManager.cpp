@@ -1,5 +1,6 @@
 #include "game/inventory/InventoryManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -114,8 +115,9 @@ const char* EquipmentTypeName(EquipmentType type) {
     return type == EquipmentType::Poster ? "Poster" : "Decoration";
 }
 
-// A saved placement count is the highest record number of its kind; no player places
-// more than this many, so a larger count is a damaged save, read only this far.
+// A saved placement count is the highest record number of its kind; the loader reads
+// records up to this many, so a larger count is a damaged save, read only this far,
+// and a new record never takes a number past it.
 constexpr int kMaxPlacedRecords = 10000;
 
 int PlacedRecordsToRead(const std::string& name) {
@@ -125,6 +127,23 @@ int PlacedRecordsToRead(const std::string& name) {
                           "' is past " + std::to_string(kMaxPlacedRecords) +
                           "; only the records up to it are read");
     return kMaxPlacedRecords;
+}
+
+// The record number a new placement of `name` takes: the one after the count while
+// that is within what the loader reads, else the first free one within it; -1 when
+// every one is taken.
+int NextRecord(const std::string& name) {
+    int c = hw::PlayerPrefs::GetInt(keys::PlacedCount(name), keys::PlacedCountDefault);
+    if (c < kMaxPlacedRecords) return std::max(c, keys::PlacedCountDefault) + 1;
+    for (int n = 0; n <= kMaxPlacedRecords; ++n)
+        if (!Live(name, n)) return n;
+    return -1;
+}
+
+bool RoomFor(const EquipmentScript* equipment) {
+    if (!equipment || !equipment->EquipmentDetail || NextRecord(equipment->EquipmentDetail->Name) >= 0) return true;
+    Warn(kNoRoom, false);
+    return false;
 }
 
 }  // namespace
@@ -277,14 +296,14 @@ void InventoryManager::BeginLocating(hw::SceneObject* original, EquipmentScript*
 }
 
 void InventoryManager::Use(EquipmentScript* equipment) {
-    if (!equipment || equipment->CurrentInStorage <= 0) return;
+    if (!equipment || equipment->CurrentInStorage <= 0 || !RoomFor(equipment)) return;
     PhysicalEquipmentDetails* details = equipment->EquipmentDetail.Get();
     if (!details) return;
     BeginLocating(details->gameObject(), equipment);
 }
 
 void InventoryManager::MyUse(hw::SceneObject* ObjectToPlace, EquipmentScript* equipment) {
-    if (!ObjectToPlace || !equipment) return;
+    if (!ObjectToPlace || !equipment || !RoomFor(equipment)) return;
     if (GameMechanics* mechanics = GameMechanics::instance.Get()) {
         if (hw::SceneObject* o = mechanics->OpenBoxBtn.Get()) o->SetActive(false);
         if (hw::SceneObject* o = mechanics->BoxInHand.Get()) o->SetActive(false);
@@ -386,6 +405,11 @@ void InventoryManager::Update() {
 void InventoryManager::ConfirmLocating() {
     hw::SceneObject* piece = CreatedObject.Get();
     if (!piece) return;
+    // A move frees its own record first; a new piece needs a free one.
+    if (!moving_ && !RoomFor(currentEquipment.Get())) {
+        CancelLocating();
+        return;
+    }
     if (GameMechanics* mechanics = GameMechanics::instance.Get()) {
         if (hw::SceneObject* o = mechanics->PlaceProductButton.Get()) o->SetActive(false);
         if (hw::SceneObject* o = mechanics->GrabBtn.Get()) o->SetActive(false);
@@ -432,8 +456,15 @@ void InventoryManager::SavetoSystem(hw::SceneObject* newOne, EquipmentScript* eq
         return;
     }
     const std::string name = equipment->EquipmentDetail->Name;
-    int n = game::SaturatingAdd(hw::PlayerPrefs::GetInt(keys::PlacedCount(name), keys::PlacedCountDefault), 1);
-    hw::PlayerPrefs::SetInt(keys::PlacedCount(name), n);
+    const int n = NextRecord(name);
+    if (n < 0) {
+        hw::Debug::LogWarning("InventoryManager: no record is free for another '" + name + "'");
+        return;
+    }
+    if (n > hw::PlayerPrefs::GetInt(keys::PlacedCount(name), keys::PlacedCountDefault))
+        hw::PlayerPrefs::SetInt(keys::PlacedCount(name), n);
+    // A record number used before may still hold the health of the piece it was.
+    hw::PlayerPrefs::DeleteKey(keys::Placed(name, n, keys::Health));
     hw::Transform* t = newOne->transform();
     hw::Vector3 p = t->position(), r = t->eulerAngles(), s = t->localScale();
     const float values[] = {p.x, p.y, p.z, r.x, r.y, r.z, s.x, s.y, s.z};

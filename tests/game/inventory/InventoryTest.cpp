@@ -291,8 +291,47 @@ TEST_F(InventoryTest, AHugeSavedCountLoadsAtOnceAndPlacesWithoutOverflow) {
     inv->LoadBuiltObjects();
     EXPECT_EQ(inv->CurrentEquipmentList.size(), before);
     EXPECT_TRUE(log.Contains(hw::LogLevel::Warning, "only the records up to it are read"));
-    PlaceChair({1, 0, 1});
+    hw::SceneObject* placed = PlaceChair({1, 0, 1});
     EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::PlacedCount("Chair")), std::numeric_limits<int>::max());
+    // The piece took a record the loader reads: it stands again on the next start.
+    EXPECT_EQ(placed->GetComponent<PhysicalEquipmentDetails>()->equipmentIndex, 0);
+    inv->LoadBuiltObjects();
+    EXPECT_EQ(inv->CurrentEquipmentList.size(), before + 1);
+}
+
+// Records past what the loader reads are never written: at the limit a new piece
+// takes a record freed before, and with none free the player is told, the piece
+// stays in storage and nothing is spent.
+TEST_F(InventoryTest, AtTheRecordLimitAPieceTakesAFreedRecordOrIsRefusedWithAWord) {
+    Make();
+    SetWallet(1000, 10);
+    inv->Buy(Slot(0));
+    const int limit = 10000;
+    hw::PlayerPrefs::SetInt(keys::PlacedCount("Chair"), limit);
+    for (int n = 0; n <= limit; ++n)
+        for (const char* axis : {keys::PosX, keys::PosY, keys::PosZ})
+            hw::PlayerPrefs::SetFloat(keys::Placed("Chair", n, axis), 1);
+    hw::PlayerPrefs::DeleteKey(keys::Placed("Chair", 77, keys::PosY));
+    hw::PlayerPrefs::SetInt(keys::Placed("Chair", 77, keys::Health), 1);  // of the piece it was
+
+    inv->LoadMyInventory();
+    inv->Use(Slot(0));
+    ASSERT_TRUE(inv->CreatedObject);
+    inv->CreatedObject->transform()->SetPosition({3, 0, 3});
+    inv->ConfirmLocating();
+    Frames(1);
+    PhysicalEquipmentDetails* piece = inv->CurrentEquipmentList.back()->GetComponent<PhysicalEquipmentDetails>();
+    EXPECT_EQ(piece->equipmentIndex, 77);
+    EXPECT_EQ(hw::PlayerPrefs::GetFloat(keys::Placed("Chair", 77, keys::PosX)), 3);
+    EXPECT_FALSE(hw::PlayerPrefs::HasKey(keys::Placed("Chair", 77, keys::Health)));
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::PlacedCount("Chair")), limit);
+
+    inv->Buy(Slot(0));
+    inv->LoadMyInventory();
+    inv->Use(Slot(0));
+    EXPECT_FALSE(inv->CreatedObject);
+    EXPECT_EQ(Banner(), "No room for more!");
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Storage("Chair")), 1) << "the bought piece stays in storage";
 }
 
 // A damaged save holding the largest stock: buying and taking a piece back keep it
