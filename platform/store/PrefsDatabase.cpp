@@ -166,22 +166,6 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     return bytes ? std::string(bytes, static_cast<size_t>(size)) : std::string();
 }
 
-// The path as a file: URI, for opening with URI parameters.
-std::string FileUri(const std::string& path) {
-    std::string uri = "file:";
-    static const char* kHex = "0123456789ABCDEF";
-    for (unsigned char c : path) {
-        if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
-            uri += '%';
-            uri += kHex[c >> 4];
-            uri += kHex[c & 15];
-        } else {
-            uri += static_cast<char>(c);
-        }
-    }
-    return uri;
-}
-
 void BindText(sqlite3_stmt* stmt, int index, const std::string& text, int& rc) {
     if (rc == SQLITE_OK)
         rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -229,71 +213,80 @@ float ToFloat(double d) {
     return static_cast<float>(d);
 }
 
-int Load(sqlite3* db, PrefMap& values) {
+// What a read passed over: rows the game never writes.
+struct Skipped {
+    int rows = 0;
+    std::string firstKey;
+    int blobKeys = 0;  // keys stored as BLOBs (the game writes TEXT)
+};
+
+// Reads every row. A key stored both as TEXT and as a BLOB of the same bytes reads
+// as the TEXT one, which is the form the game writes.
+int Load(sqlite3* db, PrefMap& values, Skipped& skipped) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
-    int skipped = 0;
+    int rc = sqlite3_prepare_v2(
+        db, "SELECT key, kind, value, typeof(key) = 'text' FROM prefs ORDER BY typeof(key) = 'text'", -1,
+        &stmt, nullptr);
     while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         rc = SQLITE_OK;
         std::string key = ColumnText(stmt, 0);
+        if (!sqlite3_column_int(stmt, 3)) ++skipped.blobKeys;
         int type = sqlite3_column_type(stmt, 2);
-        switch (sqlite3_column_int(stmt, 1)) {
-            case kInt: {
-                sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
-                if (type == SQLITE_INTEGER && v >= INT_MIN && v <= INT_MAX)
-                    values.insert_or_assign(std::move(key), static_cast<int>(v));
-                else
-                    ++skipped;
-                break;
+        bool kept = false;
+        if (sqlite3_column_type(stmt, 1) == SQLITE_INTEGER) {
+            switch (sqlite3_column_int64(stmt, 1)) {
+                case kInt: {
+                    sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+                    kept = type == SQLITE_INTEGER && v >= INT_MIN && v <= INT_MAX;
+                    if (kept) values.insert_or_assign(key, static_cast<int>(v));
+                    break;
+                }
+                case kFloat:
+                    kept = type == SQLITE_FLOAT;
+                    if (kept) values.insert_or_assign(key, ToFloat(sqlite3_column_double(stmt, 2)));
+                    break;
+                case kString:
+                    kept = type == SQLITE_TEXT;
+                    if (kept) values.insert_or_assign(key, ColumnText(stmt, 2));
+                    break;
+                default:
+                    break;
             }
-            case kFloat:
-                if (type == SQLITE_FLOAT)
-                    values.insert_or_assign(std::move(key), ToFloat(sqlite3_column_double(stmt, 2)));
-                else
-                    ++skipped;
-                break;
-            case kString:
-                if (type == SQLITE_TEXT)
-                    values.insert_or_assign(std::move(key), ColumnText(stmt, 2));
-                else
-                    ++skipped;
-                break;
-            default:
-                ++skipped;
         }
+        if (!kept && skipped.rows++ == 0) skipped.firstKey = std::move(key);
     }
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
     sqlite3_finalize(stmt);
-    // Someone edited the file by hand; keep the rest rather than lose it all.
-    if (skipped > 0)
-        Debug::LogWarning("Settings store: skipped " + std::to_string(skipped) +
-                          " entries of an unknown kind");
     return rc;
 }
 
-// Reads the values through a read-only connection of its own (the file's folder
-// cannot be written, so the usual open cannot even read).
-void LoadReadOnly(const std::string& path, PrefMap& values) {
-    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
-        sqlite3* db = nullptr;
-        std::string uri = FileUri(path) + query;
-        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_busy_timeout(db, kBusyTimeoutMs);
-            int appId = 0, version = 0;
-            PrefMap read;
-            if (QueryInt(db, "PRAGMA application_id", appId) == SQLITE_OK &&
-                QueryInt(db, "PRAGMA user_version", version) == SQLITE_OK &&
-                appId == kApplicationId && version == kSchemaVersion &&
-                Load(db, read) == SQLITE_OK) {
-                values = std::move(read);
-                Debug::LogWarning("Settings store: read '" + path + "' without writing to it");
-                sqlite3_close(db);
-                return;
-            }
-        }
-        sqlite3_close(db);
-    }
+int Load(sqlite3* db, PrefMap& values) {
+    Skipped skipped;
+    return Load(db, values, skipped);
+}
+
+// Someone edited the file by hand: the rest is kept rather than lost with those rows.
+void ReportSkipped(const std::string& path, const Skipped& skipped) {
+    if (skipped.rows == 0) return;
+    std::string key = skipped.firstKey.size() > 60 ? skipped.firstKey.substr(0, 60) + "..." : skipped.firstKey;
+    Debug::LogWarning("Settings store '" + path + "': skipped " + std::to_string(skipped.rows) +
+                      (skipped.rows == 1 ? " entry" : " entries") + " of an unknown kind (the first: '" + key +
+                      "'); the rest is kept");
+}
+
+// Makes every key TEXT, the form the game reads and writes: a BLOB beside the same
+// key in TEXT goes, one alone becomes TEXT. Rows of an unknown kind are left as they are.
+void KeysAsText(sqlite3* db, const std::string& path) {
+    int rc = Exec(db,
+                  "BEGIN IMMEDIATE;"
+                  "DELETE FROM prefs WHERE typeof(key) != 'text' AND CAST(key AS TEXT) IN"
+                  " (SELECT key FROM prefs WHERE typeof(key) = 'text');"
+                  "UPDATE prefs SET key = CAST(key AS TEXT) WHERE typeof(key) != 'text' AND kind IN (0, 1, 2);"
+                  "COMMIT;");
+    if (rc == SQLITE_OK) return;
+    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+    Debug::LogWarning("Settings store '" + path + "': keys stored as BLOBs were left as they are (" +
+                      LastError(db, rc) + ")");
 }
 
 // Rebuilds a store made with other pages (once: it is a few dozen kilobytes). The
@@ -322,6 +315,7 @@ struct Contents {
     PrefMap values;
     bool fresh = false;  // no table yet: SQLite makes a new store of it
     std::optional<Stamp> stamp;
+    Skipped skipped;
 };
 
 std::optional<Stamp> ReadStamp(sqlite3* db) {
@@ -360,22 +354,28 @@ int Inspect(sqlite3* db, Contents& out, std::string& what, std::string& damage) 
                  ", version " + std::to_string(version) + ")";
         return SQLITE_OK;
     }
+    // A row that breaks the table's own rules (an unknown kind, say) is one row the
+    // load passes over, not a damaged file.
     sqlite3_stmt* check = nullptr;
     what = "cannot check";
     rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
     std::string verdict;
-    if (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW) {
-        verdict = ColumnText(check, 0);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW) {
         rc = SQLITE_OK;
+        std::string line = ColumnText(check, 0);
+        bool rowRule = line.rfind("CHECK constraint failed in prefs", 0) == 0 ||
+                       line.rfind("NULL value in prefs.", 0) == 0;
+        if (line != "ok" && !rowRule && verdict.empty()) verdict = line;
     }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
     sqlite3_finalize(check);
     if (rc != SQLITE_OK) return rc;
-    if (verdict != "ok") {
+    if (!verdict.empty()) {
         damage = "damaged: " + verdict;
         return SQLITE_OK;
     }
     what = "cannot load";
-    if ((rc = Load(db, out.values)) != SQLITE_OK) return rc;
+    if ((rc = Load(db, out.values, out.skipped)) != SQLITE_OK) return rc;
     out.stamp = ReadStamp(db);
     return SQLITE_OK;
 }
@@ -399,6 +399,22 @@ PrefsDatabase::OpenResult InspectCopy(const std::string& file, Contents& out, st
         return PrefsDatabase::OpenResult::Damaged;
     }
     return PrefsDatabase::OpenResult::Ready;
+}
+
+// Reads the store at path, its log's commits included, from a copy: for a file
+// this process cannot open or read in place.
+bool ReadCopy(const std::string& path, PrefMap& values) {
+    PrefsFileCopy copy;
+    Contents found;
+    std::string error;
+    if (!copy.Make(path, true, error) ||
+        InspectCopy(copy.file(), found, error) != PrefsDatabase::OpenResult::Ready) {
+        Debug::LogWarning("Settings store: '" + path + "' could not be read either (" + error + ")");
+        return false;
+    }
+    ReportSkipped(path, found.skipped);
+    values = std::move(found.values);
+    return true;
 }
 
 enum class LogVerdict {
@@ -635,15 +651,16 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenConnection(const std::string& path,
     std::string what, damage;
     if ((rc = Inspect(c.db, found, what, damage)) != SQLITE_OK) {
         OpenResult result = fail(rc, what);
-        // A write-ahead store in a folder that cannot be written still holds the
-        // player's settings: read them without the log's index. A store another
-        // process holds locked is left alone: it may be mid-write.
-        int primary = rc & 0xff;
-        if (result == OpenResult::Unavailable && primary != SQLITE_BUSY &&
-            primary != SQLITE_LOCKED) {
+        if (result == OpenResult::Unavailable) {
+            const int primary = rc & 0xff;
+            if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+                error = "another program is using it: " + LastError(c.db, rc);
             sqlite3_close(c.db);
             c.db = nullptr;
-            LoadReadOnly(path, values);
+            // Another copy of the game holding it, or a folder that cannot be written
+            // (the log's commits then cannot even be read in place): what it holds is
+            // read from a copy, and the player plays on it with saving off.
+            ReadCopy(path, values);
         }
         return result;
     }
@@ -651,6 +668,7 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenConnection(const std::string& path,
         error = damage;
         return OpenResult::Damaged;
     }
+    ReportSkipped(path, found.skipped);
     values = std::move(found.values);
     const bool fresh = found.fresh;
 
@@ -679,6 +697,7 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenConnection(const std::string& path,
         (rc = Exec(c.db, "PRAGMA journal_size_limit = 262144")) != SQLITE_OK)
         return fail(rc, "cannot configure");
     sqlite3_wal_hook(c.db, &Connection::AfterCommit, &c);
+    if (found.skipped.blobKeys > 0) KeysAsText(c.db, path);
     if (fresh && (rc = Exec(c.db, kCreateSchema)) != SQLITE_OK) {
         error = "cannot create the table: " + LastError(c.db, rc);
         if (!sqlite3_get_autocommit(c.db)) Exec(c.db, "ROLLBACK");

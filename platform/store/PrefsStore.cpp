@@ -48,8 +48,9 @@ struct PrefsStore::Impl {
 void PrefsStore::Impl::TurnSavingOff(const std::string& why) {
     db.Close();
     savingEnabled = false;
-    Debug::LogError("Saving is off: cannot use the settings file '" + path + "' (" + why +
-                    "). Settings will last only until the game closes.");
+    Debug::LogError("Saving is off: cannot use the settings file '" + path + "' (" + why + "). " +
+                    (values.empty() ? "Settings" : "What it holds was read; changes") +
+                    " will last only until the game closes.");
 }
 
 void PrefsStore::Impl::Open() {

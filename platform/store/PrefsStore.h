@@ -24,8 +24,9 @@
 // - Dropping a store saves what is still pending.
 // - NaN floats are refused (SQLite cannot keep them); the old value stays.
 // - While a store is open, its file is this process's alone: a store opened on it
-//   by another process plays from memory with saving off (the file is neither
-//   read nor moved aside). Stores opened on one file in this process share it;
+//   by another process waits a second for it, then reads what it holds from a
+//   copy and plays on that with saving off, saying so (the file is never written
+//   nor moved aside). Stores opened on one file in this process share it;
 //   each starts from what the others have saved.
 // - Calls are safe from any thread. No exception leaves this class.
 

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/log/Debug.h"
 #include "platform/store/PrefsStore.h"
 #include "tests/helpers/TempDir.h"
@@ -46,6 +48,53 @@ TEST(PrefsStoreReadOnly, AFolderThatCannotBeWrittenStillGivesBackWhatWasSaved) {
     EXPECT_NE(WEXITSTATUS(status), 1) << "the saved values were not read";
     EXPECT_NE(WEXITSTATUS(status), 2) << "saving claimed to work in a read-only folder";
     EXPECT_EQ(testing::ReadFile(path), before) << "the file was written";
+}
+
+// The game was killed after its last saves, which are only in the log; then the
+// folder became read-only. Those last saves are what the player sees.
+TEST(PrefsStoreReadOnly, ALogLeftByACrashIsReadTooWhenTheFolderCannotBeWritten) {
+    testing::TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    {
+        auto store = PrefsStore::Open(path);
+        store->SetInt("Money", 1000);
+        ASSERT_TRUE(store->Save());
+    }
+    pid_t writer = fork();
+    if (writer == 0) {
+        Debug::SetConsoleLevel(LogLevel::Error);
+        auto store = PrefsStore::Open(path);
+        for (int money = 1100; money <= 2120; money += 20) {
+            store->SetInt("Money", money);
+            if (!store->Save()) _exit(1);
+        }
+        _exit(0);  // killed, as it were: the log keeps the last saves
+    }
+    int status = -1;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+    const std::string file = testing::ReadFile(path), log = testing::ReadFile(path + "-wal");
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(chmod((path + "-wal").c_str(), 0444), 0);
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
+
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        Debug::SetConsoleLevel(LogLevel::Error);
+        auto store = PrefsStore::Open(path);
+        _exit(store->GetInt("Money") != 2120 ? 1 : store->SavingEnabled() ? 2 : 0);
+    }
+    waitpid(child, &status, 0);
+    chmod(dir.Path().c_str(), 0755);
+    chmod(path.c_str(), 0644);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 3) << "could not give up root";
+    EXPECT_NE(WEXITSTATUS(status), 1) << "the last saves, in the log, were not read";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "saving claimed to work in a read-only folder";
+    EXPECT_TRUE(testing::ReadFile(path) == file && testing::ReadFile(path + "-wal") == log)
+        << "the files were written";
 }
 
 }  // namespace

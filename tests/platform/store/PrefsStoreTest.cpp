@@ -319,24 +319,32 @@ TEST_F(PrefsStoreOnDisk, StoresOnOneFileInOneProcessSeeWhatEachOtherSaved) {
     EXPECT_EQ(reopened->GetString("ProfileName"), "two");
 }
 
-// A second copy of the game on the same save plays with saving off, and neither
-// damages nor moves the file the first one is using.
-TEST_F(PrefsStoreOnDisk, AnotherProcessCannotWriteWhileAStoreHasTheFile) {
+// A second copy of the game on the same save shows what is saved, plays with
+// saving off and says so, and neither damages nor moves the file the first one
+// is using.
+TEST_F(PrefsStoreOnDisk, AnotherProcessReadsButCannotWriteWhileAStoreHasTheFile) {
     auto store = PrefsStore::Open(path);
-    store->SetInt("Money", 10);
+    store->SetInt("Money", 2120);
+    ASSERT_TRUE(store->Save());
+    store->SetInt("Money", 2130);  // a second commit, in the log the first one keeps
     ASSERT_TRUE(store->Save());
 
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         Debug::SetConsoleLevel(LogLevel::Error);
+        LogCapture log;
         auto other = PrefsStore::Open(path);
+        if (other->GetInt("Money") != 2130) _exit(2);
+        if (!log.Contains(LogLevel::Error, "another program")) _exit(3);
         other->SetInt("Money", 99);
         _exit(other->SavingEnabled() || other->Save() ? 1 : 0);
     }
     int status = -1;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the other process did not read what was saved";
+    EXPECT_NE(WEXITSTATUS(status), 3) << "the other process did not say why saving is off";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the other process could save";
 
     store->SetInt("Money", 11);
