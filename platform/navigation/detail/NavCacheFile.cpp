@@ -177,9 +177,10 @@ bool NavCacheFile::ValidTile(const std::vector<unsigned char>& tile, std::string
         if (std::uint64_t{detail.vertBase} + detail.vertCount > std::uint64_t(hd.detailVertCount) ||
             std::uint64_t{detail.triBase} + detail.triCount > std::uint64_t(hd.detailTriCount))
             return Fail(why, "polygon " + std::to_string(i) + "'s detail runs past the mesh");
-        // Detour's nearest point on a polygon walks its triangles' edges and takes
-        // the first it meets: there must be one.
+        // Detour's nearest point on a polygon walks its triangles' edges (only those on
+        // the outline, for a point outside) and takes the nearest: there must be one.
         if (detail.triCount == 0) return Fail(why, "polygon " + std::to_string(i) + " has no detail");
+        bool outline = false;
         for (int t = 0; t < detail.triCount; ++t) {
             const unsigned char* tri = tile.data() + atDetailTris + (size_t(detail.triBase) + size_t(t)) * 4;
             for (int k = 0; k < 3; ++k)
@@ -187,7 +188,10 @@ bool NavCacheFile::ValidTile(const std::vector<unsigned char>& tile, std::string
                     return Fail(why, "polygon " + std::to_string(i) + "'s detail names a vertex it lacks");
             if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2])
                 return Fail(why, "polygon " + std::to_string(i) + "'s detail has a triangle without area");
+            constexpr unsigned char kOutlineEdges = DT_DETAIL_EDGE_BOUNDARY * (1 | 4 | 16);
+            outline = outline || (tri[3] & kOutlineEdges) != 0;
         }
+        if (!outline) return Fail(why, "polygon " + std::to_string(i) + "'s detail has no outline");
     }
     // A ray walks from polygon to polygon across shared edges; neighbours that do
     // not share theirs both ways could send it round for ever.
