@@ -159,6 +159,12 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
     World world;
     world.SetHeadless(options.headless);
     SceneSystem& scenes = AddEngineSystems(world);
+    // With nobody to look at an empty world, a scene that cannot be built ends the run.
+    if (options.headless || !options.scenario.empty())
+        scenes.SetOnBuildFailed([](const std::string& name) {
+            std::fprintf(stderr, "hearthwork: the scene '%s' could not be built (see the log)\n", name.c_str());
+            Application::Quit(1);
+        });
     if (!LoadFirstScene(scenes, options.scene))
         return Fail(1, "the scene '" + options.scene + "' did not load (see the log)");
 

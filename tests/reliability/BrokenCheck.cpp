@@ -190,13 +190,13 @@ int BrokenCheck(const Args& args) {
         return !ec;
     };
     // A missing or unreadable sound is named in the log and left out; the scene plays on.
-    cases.push_back({"sound-missing", 0, "no AudioClip asset at 'sounds/missing.wav'", {}, {}, false,
+    cases.push_back({"sound-missing", 0, "Hud.json:/objects/1/components/1/audioClip_Coin: no AudioClip asset at 'sounds/missing.wav'", {}, {}, false,
                      [&](const std::string& save, const std::string& w, std::string&) {
                          WritePlayerSave(save);
                          return brokenAssets(w, "sounds/coin.wav", "sounds/missing.wav", "", "");
                      },
                      nullptr});
-    cases.push_back({"sound-garbage", 0, "AudioClip 'sounds/garbage.wav': cannot read sound", {}, {}, false,
+    cases.push_back({"sound-garbage", 0, "Hud.json:/objects/1/components/1/audioClip_Coin: AudioClip 'sounds/garbage.wav' does not load: cannot read sound", {}, {}, false,
                      [&](const std::string& save, const std::string& w, std::string&) {
                          WritePlayerSave(save);
                          return brokenAssets(w, "sounds/coin.wav", "sounds/garbage.wav", "sounds/garbage.wav", garbage);
@@ -219,7 +219,7 @@ int BrokenCheck(const Args& args) {
         for (size_t at; (at = scene.find(from)) != std::string::npos;) scene.replace(at, from.size(), texture);
         return WriteFile(w + "/Menu.json", scene);
     };
-    cases.push_back({"texture-missing", 0, "Sprite 'textures/missing.png' does not load", {}, {}, false,
+    cases.push_back({"texture-missing", 0, "no Sprite asset at 'textures/missing.png'", {}, {}, false,
                      [&](const std::string& save, const std::string& w, std::string&) {
                          WritePlayerSave(save);
                          return brokenMenu(w, "textures/missing.png", false);
