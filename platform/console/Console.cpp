@@ -102,7 +102,10 @@ ConsoleResult Console::RawInput(const ScenarioLine& line, ConsoleInputSink& sink
     } else {
         e.kind = ConsoleRawInput::Kind::FocusLost;
     }
-    if (!sink.Raw(e)) Debug::LogWarning(c + ": the input layer cannot replay this; ignored");
+    // A line that would do nothing fails, so a run never passes on input it did not give.
+    if (!sink.Raw(e))
+        return Fail(c == "button" ? "button: the input layer has no mouse button " + a[0]
+                                  : c + ": the input layer cannot replay this");
     return {};
 }
 
@@ -119,20 +122,23 @@ ConsoleResult Console::Input(const ScenarioLine& line) {
     if (c == "button" || c == "touch" || c == "scroll" || c == "type" || c == "unfocus" ||
         (c == "mouse" && a.size() > 2))
         return RawInput(line, *sink);
+    const auto noKey = [&] { return Fail(c + ": the input layer has no key '" + a[0] + "'"); };
     if (c == "key") {
-        sink->KeyDown(a[0]);
+        if (!sink->KeyDown(a[0])) return noKey();
         std::string name = a[0];
         r.after = [name] {
             if (ConsoleInputSink* s = GetConsoleInputSink()) s->KeyUp(name);
         };
     } else if (c == "keydown") {
-        sink->KeyDown(a[0]);
+        if (!sink->KeyDown(a[0])) return noKey();
     } else if (c == "keyup") {
-        sink->KeyUp(a[0]);
+        if (!sink->KeyUp(a[0])) return noKey();
     } else if (c == "mouse") {
         sink->MouseMove(Num(a[0]), Num(a[1]));
     } else if (c == "click") {
-        sink->Click(a.empty() ? 0 : std::atoi(a[0].c_str()));
+        const std::string button = a.empty() ? "0" : a[0];
+        if (!sink->Click(std::atoi(button.c_str())))
+            return Fail("click: the input layer has no mouse button " + button);
     } else {
         sink->Tap(Num(a[0]), Num(a[1]));
     }
