@@ -163,8 +163,12 @@ ConsoleResult Console::Flow(const ScenarioLine& line) {
     } else if (c == "screenshot") {
         ConsoleScreenshotter* shooter = GetConsoleScreenshotter();
         std::string error;
-        if (!shooter) Debug::Log("screenshot " + a[0] + ": no renderer in this run; skipped");
-        else if (!shooter->Capture(a[0], error)) return Fail("screenshot " + a[0] + ": " + error);
+        // A run that promised a picture and wrote none must not pass.
+        if (!shooter)
+            return Fail("screenshot " + a[0] +
+                        ": a headless run draws nothing, so no picture is written (play the scenario in a "
+                        "window; SDL_VIDEODRIVER=offscreen needs no display)");
+        if (!shooter->Capture(a[0], error)) return Fail("screenshot " + a[0] + ": " + error);
     } else if (c == "load" || c == "expect-scene") {
         SceneSystem* scenes = world_.GetSystem<SceneSystem>();
         if (!scenes) return Fail(c + ": this world has no scene system");

@@ -1,7 +1,7 @@
 #pragma once
 // What the console drives but does not own: the input layer and the renderer.
 // Their owners install an implementation; until then input commands are
-// logged as ignored and screenshots as skipped, and a run carries on.
+// logged as ignored and a screenshot fails its line (no picture can be written).
 
 #include <functional>
 #include <string>

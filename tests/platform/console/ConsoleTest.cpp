@@ -200,6 +200,8 @@ TEST_F(ConsoleTest, ANameTheGameDoesNotHaveFailsItsLine) {
     }
     Ok("key E");
     Ok("click 1");
+    // Without a renderer no picture can be written: the line says so and fails.
+    EXPECT_NE(Error("screenshot shot.png").find("a headless run draws nothing"), std::string::npos);
 }
 
 TEST_F(ConsoleTest, RunnerStopsAtTheFirstFailedLineNamingIt) {
@@ -223,11 +225,12 @@ TEST_F(ConsoleTest, LoadSwitchesBeforeTheNextCommandAndLogIsSearchable) {
     hw::Scenario s;
     std::vector<std::string> errors;
     ASSERT_TRUE(hw::Scenario::Parse("load scenes/other.json\nexpect-scene Other\nget Far SceneObject name\n"
-                                    "screenshot shot.png\nexpect-log no renderer\ntimescale 0\nwait 0.1\n"
+                                    "expect-log the lamp hums\ntimescale 0\nwait 0.1\n"
                                     "quit 3\nget Never SceneObject name\n",
                                     "l.txt", s, errors));
     std::vector<std::string> out;
     hw::ScenarioRunner runner(world, s, hwtest::kFrame, [&](const std::string& l) { out.push_back(l); });
+    hw::Debug::Log("the lamp hums");
     while (runner.BeforeFrame()) Frames(1);
     EXPECT_EQ(runner.error(), "");
     EXPECT_EQ(runner.status(), 3);
