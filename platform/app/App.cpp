@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <random>
 
 #include "platform/app/AppOptions.h"
@@ -100,6 +101,10 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
         std::fputs(AppUsage().c_str(), stdout);
         return 0;
     }
+    for (const auto& [option, path] : {std::pair<const char*, const std::string&>{"--log", options.logFile},
+                                       {"--settings", options.settings},
+                                       {"--record", options.record}})
+        if (!path.empty() && !PrepareFileFor(option, path, error)) return Fail(2, error);
     if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile))
         return Fail(2, "cannot write the log file " + options.logFile);
     std::string assets = options.assets.empty() ? FindAssetRoot() : options.assets;
