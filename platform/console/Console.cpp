@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "platform/console/ConsoleHooks.h"
+#include "platform/console/ObjectQuery.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/scenes/SceneSystem.h"
 #include "platform/time/Time.h"
@@ -160,6 +163,21 @@ ConsoleResult Console::Flow(const ScenarioLine& line) {
         r.status = a.empty() ? 0 : std::atoi(a[0].c_str());
     } else if (c == "expect-log") {
         if (!log_.Contains(a[0])) return Fail("expected the log to contain \"" + a[0] + "\"");
+    } else if (c == "expect-finite") {
+        // A NaN or infinity anywhere (a damaged save read into a place, say) spreads
+        // through the world: every object's place, turn and size must be numbers.
+        for (const auto& object : world_.AllObjects()) {
+            if (!object || object->isDestroying()) continue;
+            const Transform* t = object->transform();
+            const Vector3 p = t->position(), s = t->lossyScale();
+            const Quaternion q = t->rotation();
+            const float all[] = {p.x, p.y, p.z, s.x, s.y, s.z, q.x, q.y, q.z, q.w};
+            for (float v : all)
+                if (!std::isfinite(v))
+                    return Fail("expected every transform to be finite, but '" + ObjectQuery::PathOf(*object) +
+                                "' is at " + ObjectQuery(world_).Format(Value(p), {}) + ", scaled " +
+                                ObjectQuery(world_).Format(Value(s), {}));
+        }
     } else if (c == "screenshot") {
         ConsoleScreenshotter* shooter = GetConsoleScreenshotter();
         std::string error;

@@ -43,6 +43,7 @@ const std::vector<CommandSpec>& Commands() {
         {"expect", {A::Text, A::Text, A::Text, A::Op, A::Json}, 5},
         {"expect-pref", {A::Text, A::Op, A::PrefValue}, 3},
         {"expect-log", {A::Text}, 1, true},
+        {"expect-finite", {}, 0},
         {"load", {A::Text}, 1},
         {"expect-scene", {A::Text}, 1},
         {"timescale", {A::Scale}, 1},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/console/ConsoleHooks.h"
 #include "platform/console/ScenarioRunner.h"
 #include "platform/input/ConsoleInput.h"
@@ -202,6 +204,12 @@ TEST_F(ConsoleTest, ANameTheGameDoesNotHaveFailsItsLine) {
     Ok("click 1");
     // Without a renderer no picture can be written: the line says so and fails.
     EXPECT_NE(Error("screenshot shot.png").find("a headless run draws nothing"), std::string::npos);
+}
+
+TEST_F(ConsoleTest, ExpectFiniteNamesTheFirstObjectOutOfTheNumbers) {
+    Ok("expect-finite");
+    world.Find("Door")->transform()->SetLocalScale({1, std::numeric_limits<float>::infinity(), 1});
+    EXPECT_NE(Error("expect-finite").find("but 'Door' is at [0, 1, 10]"), std::string::npos);
 }
 
 TEST_F(ConsoleTest, RunnerStopsAtTheFirstFailedLineNamingIt) {
