@@ -653,8 +653,11 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenConnection(const std::string& path,
         OpenResult result = fail(rc, what);
         if (result == OpenResult::Unavailable) {
             const int primary = rc & 0xff;
+            const std::string folder = std::filesystem::path(path).parent_path().string();
             if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
                 error = "another program is using it: " + LastError(c.db, rc);
+            else if (access(folder.empty() ? "." : folder.c_str(), W_OK) != 0)
+                error = "its folder cannot be written: " + LastError(c.db, rc);
             sqlite3_close(c.db);
             c.db = nullptr;
             // Another copy of the game holding it, or a folder that cannot be written
