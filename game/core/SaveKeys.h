@@ -32,6 +32,10 @@ inline constexpr const char* Day = "Day";                        // int, 0
 inline constexpr const char* MeetBeforeSeller = "Meet_Before_Seller";  // int, 0
 inline constexpr const char* CurrentQuestIndex = "CurrentQuestIndex";  // int, 0
 inline constexpr const char* BrokenObjects = "BrokenObjects";          // int, 0
+// 1 once a wait has been seen to its end; from then on a press skips it (flushed at once).
+inline constexpr const char* SeenLoading = "SeenLoading";  // int, 0: the start-up loading screen
+inline constexpr const char* SeenOpening = "SeenOpening";  // int, 0: Quick start's wait
+inline constexpr const char* SeenFlyOver = "SeenFlyOver";  // int, 0: the fly-over of Gameplay
 
 // A fresh profile's standing: the defaults of AdvancedGameManager's StartingMoneyAmount
 // and StartingExpAmount, which a scene may override.

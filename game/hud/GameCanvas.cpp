@@ -21,6 +21,7 @@
 #include "game/core/AdvancedGameManager.h"
 #include "game/hud/AudioManager.h"
 #include "game/hud/NoteScript.h"
+#include "game/hud/SpeechManager.h"
 #include "game/interaction/InteractionType.h"
 #include "game/interaction/ItemScript.h"
 #include "game/inventory/InventoryManager.h"
@@ -28,6 +29,8 @@
 #include "game/player/FirstPersonController.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/MechanicSelectionManager.h"
+#include "game/scenes/TimelineManager.h"
+#include "game/store/GameManager.h"
 
 namespace Hestrel {
 
@@ -59,6 +62,12 @@ void EnableCameraLook(bool enabled) {
 void EnableMovement(bool enabled) {
     if (FirstPersonController* fpc = FirstPersonController::Instance.Get())
         fpc->SetEnabled(enabled);
+}
+
+// A list opening over a line of speech would be covered by it (the speech box sits over
+// the lower rows): the line is over once the list shows.
+void CloseSpeech() {
+    if (SpeechManager* speech = SpeechManager::instance.Get()) speech->Hide_Speach();
 }
 
 void SetMode(Mode mode) {
@@ -115,15 +124,25 @@ void GameCanvas::Update() {
                     EnableCameraLook(true);
                 } else if (isPaused) {
                     Click_Continue();
+                } else if (InFreePlay()) {
+                    // A desktop player has no other way to the pause menu.
+                    Click_Pause();
                 }
                 break;
         }
     } else if (hw::Input::GetKeyDown(hw::KeyCode::Tab) && !isGameOver) {
         if (MechanicSelectionManager* tools = MechanicSelectionManager::Instance.Get())
             tools->Toogle_Panel_MechanicSelection(std::nullopt);
+    } else if (hw::Input::GetKeyDown(hw::KeyCode::P) && !isGameOver &&
+               (manager ? manager->CurrentMode : Mode::Free) == Mode::Free) {
+        if (IsShown(Panel_Pause) || IsShown(Panel_Settings))
+            Click_Continue();
+        else if (InFreePlay())
+            Click_Pause();
     } else if (manager && hw::Input::GetKeyUp(manager->InteractingKey) && IsShown(Panel_Note)) {
         Hide_Note();
-    } else if (hw::Input::GetKeyUp(hw::KeyCode::M)) {
+    } else if (hw::Input::GetKeyUp(hw::KeyCode::M) && MapPanel) {
+        // A scene without a map (the window walk) leaves M alone rather than freeze the player.
         HeroPlayerScript* hero = HeroPlayerScript::Instance.Get();
         if (!IsShown(MapPanel)) {
             SetActive(MapPanel, true);
@@ -138,6 +157,37 @@ void GameCanvas::Update() {
             LockCursor();
             hw::RenderSettings::SetFog(true);
             if (hero) hero->ActivatePlayer();
+            EnableCameraLook(true);
+        }
+    }
+    FollowPointerKey();
+    playerHeldBack_ = TimelineManager::Instance.Get() != nullptr;
+}
+
+bool GameCanvas::InFreePlay() const {
+    AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
+    if (manager && manager->CurrentMode != Mode::Free) return false;
+    if (isGameOver || isPaused || IsShown(MapPanel)) return false;
+    // Until the fly-over has handed the player over, a key press only skips it: the frame
+    // it is skipped in still counts as the fly-over's.
+    if (playerHeldBack_) return false;
+    // The computer's screen holds the pointer and the player itself.
+    GameManager* cash = GameManager::Instance.Get();
+    return !(cash && cash->IsPanelActive);
+}
+
+void GameCanvas::FollowPointerKey() {
+    if (hw::Input::GetKeyDown(hw::KeyCode::LeftAlt) && !pointerFreedByKey_ && InFreePlay() &&
+        hw::Cursor::lockState() == hw::CursorLockMode::Locked) {
+        // A mouse player reaches the on-screen buttons with the pointer, the view held still.
+        pointerFreedByKey_ = true;
+        FreeCursor();
+        EnableCameraLook(false);
+    } else if (pointerFreedByKey_ && !hw::Input::GetKey(hw::KeyCode::LeftAlt)) {
+        pointerFreedByKey_ = false;
+        // Whatever the freed pointer opened (the pause menu, the map) keeps it free.
+        if (InFreePlay()) {
+            LockCursor();
             EnableCameraLook(true);
         }
     }
@@ -274,6 +324,7 @@ void GameCanvas::Hide_GameUI() {
 }
 
 void GameCanvas::Show_Inventory() {
+    CloseSpeech();
     SetActive(Panel_Inventory, true);
     if (InventoryManager* inventory = InventoryManager::Instance.Get())
         inventory->LoadMyInventory();
@@ -284,6 +335,7 @@ void GameCanvas::Hide_Inventory() {
 }
 
 void GameCanvas::Show_Panel_SellerShop() {
+    CloseSpeech();
     SetActive(Panel_Inventory, true);
     SetMode(Mode::InSellerList);
     EnableMovement(false);
@@ -304,10 +356,15 @@ void GameCanvas::Hide_Panel_SellerShop() {
 }
 
 void GameCanvas::Show_Note(std::string text) {
-    StartRoutine(ShowNoteNow(std::move(text)));
+    if (noteOpening) StopRoutine(noteOpening);
+    noteOpening = StartRoutine(ShowNoteNow(std::move(text)));
 }
 
 void GameCanvas::Hide_Note() {
+    // Put away before its reader opened: it must not open afterwards, over play, with the
+    // note already gone and nothing left to close it.
+    if (noteOpening) StopRoutine(noteOpening);
+    noteOpening = {};
     SetMode(Mode::Free);
     SetActive(Panel_GameUI, true);
     if (HeroPlayerScript* hero = HeroPlayerScript::Instance.Get()) hero->ActivatePlayerInputs();
@@ -438,8 +495,8 @@ void GameCanvas::Bind(hw::TypeBuilder<GameCanvas>& b) {
     b.Field("Text_Money", &GameCanvas::Text_Money).Required();
     b.Field("Text_Experience", &GameCanvas::Text_Experience).Required();
     b.Field("Text_RepairGrabHint", &GameCanvas::Text_RepairGrabHint).Required();
-    b.Field("MapPanel", &GameCanvas::MapPanel).Required();
-    b.Field("MapPanelCamera", &GameCanvas::MapPanelCamera).Required();
+    b.Field("MapPanel", &GameCanvas::MapPanel);
+    b.Field("MapPanelCamera", &GameCanvas::MapPanelCamera);
     b.Field("Panel_SpendGetNotification", &GameCanvas::Panel_SpendGetNotification).Required();
     b.Field("Text_SpendGetNotification", &GameCanvas::Text_SpendGetNotification).Required();
     // i (hw::RoutineHandle) is run-time state with no scene form.

@@ -2,8 +2,12 @@
 // GameCanvas: the gameplay HUD. It owns every panel of play (HUD, pause, settings, the
 // equipment list, note reader, game over, map), the prompt line and key hints, the warning
 // banner, the money pop-up, the blood overlay and the health and stamina bars, and handles
-// Escape, Tab, M and the interacting key each frame (one of them per frame, in that order;
-// Escape and Tab are ignored once game over has begun).
+// Escape, Tab, P, the interacting key and M each frame (one of them per frame, in that
+// order; Escape, Tab and P are ignored once game over has begun).
+//
+// Beyond the kit: in free play Escape and P open the pause menu (P closes it again), and
+// holding Left Alt frees the pointer and holds the view, so a mouse can press the
+// on-screen buttons; letting go locks it again unless a panel it opened needs it.
 //
 // Timings, in game time: a banner closes 2 s after the latest one; a hint shows 0.25 s after
 // it is asked for and the prompt is emptied 3 s later, whatever it then holds; the blood
@@ -59,13 +63,14 @@ public:
     hw::Ref<hw::Text> Text_Money;
     hw::Ref<hw::Text> Text_Experience;
     hw::Ref<hw::Text> Text_RepairGrabHint;
-    hw::Ref<hw::SceneObject> MapPanel;
+    hw::Ref<hw::SceneObject> MapPanel;  // none in a scene without a map: M does nothing there
     hw::Ref<hw::SceneObject> MapPanelCamera;
     hw::Ref<hw::SceneObject> Panel_SpendGetNotification;
     hw::Ref<hw::Text> Text_SpendGetNotification;
 
 private:
     hw::RoutineHandle i;  // the banner-closing routine
+    hw::RoutineHandle noteOpening;  // a note's reader still to open
 
 public:
     hw::Color color_positive;
@@ -123,6 +128,12 @@ private:
     hw::Routine CloseWarningNot();
     hw::Routine HideEffect();
     hw::Routine WaitAndShowGameOver(float time);
+    // Playing, with nothing open that Escape would close or that holds the player.
+    bool InFreePlay() const;
+    void FollowPointerKey();
+
+    bool pointerFreedByKey_ = false;
+    bool playerHeldBack_ = false;  // at the end of the last frame: the fly-over still runs
 };
 
 }  // namespace Hestrel

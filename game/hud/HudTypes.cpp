@@ -4,6 +4,7 @@
 
 #include "game/hud/AudioManager.h"
 #include "game/hud/BarFiller.h"
+#include "game/hud/ControlsHint.h"
 #include "game/hud/GameCanvas.h"
 #include "game/hud/Message.h"
 #include "game/hud/NoteScript.h"
@@ -26,6 +27,7 @@ void RegisterHudTypes() {
     hw::TypeRegistry::Get<UiRotate>();
     hw::TypeRegistry::Get<PanelInventoryTabsSelector>();
     hw::TypeRegistry::Get<Hestrel::AudioManager>();
+    hw::TypeRegistry::Get<ControlsHint>();
 }
 
 }  // namespace game

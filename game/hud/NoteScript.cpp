@@ -28,7 +28,7 @@ void NoteScript::Read() {
     if (auto* mesh = meshRenderer.Get()) mesh->SetEnabled(false);
     if (auto* collider = gameObject()->GetComponent<hw::Collider>()) collider->SetEnabled(false);
     if (auto* canvas = Hestrel::GameCanvas::Instance.Get()) {
-        canvas->StartRoutine(canvas->ShowNoteNow(noteText));
+        canvas->Show_Note(noteText);
         canvas->CurrentNote = this;
         canvas->LastClickedArea = {};
     }

@@ -37,6 +37,8 @@ void SpeechManager::Awake() { instance = this; }
 
 void SpeechManager::Show_Speach(std::string speech, std::string speaker,
                                 hw::SceneObject* speakerObject) {
+    // Someone else cut in: the one who was speaking is done.
+    if (LastSpeakerObject && LastSpeakerObject.Get() != speakerObject) Hide_Speach();
     LastSpeakerObject = speakerObject;
     if (Text_Speaker) Text_Speaker->text = std::move(speaker);
     if (Text_SpeechText) Text_SpeechText->text.clear();
@@ -67,7 +69,20 @@ hw::Routine SpeechManager::ShowText(std::string speech) {
 
 hw::Routine SpeechManager::HidetheSpeech() {
     co_await hw::WaitForSeconds{kStaySeconds};
+    Hide_Speach();
+}
+
+void SpeechManager::Hide_Speach() {
+    if (lastRoutine) StopRoutine(lastRoutine);
+    lastRoutine = {};
+    if (hideSpeech) StopRoutine(hideSpeech);
+    hideSpeech = {};
     if (Panel_Speech) Panel_Speech->SetActive(false);
+    // A townsperson halts for a line; left standing, they would stay put until evening.
+    hw::SceneObject* speaker = LastSpeakerObject.Get();
+    LastSpeakerObject = nullptr;
+    if (!speaker || !speaker->activeInHierarchy()) return;
+    if (auto* civilian = speaker->GetComponent<Hestrel::CivilianController>()) civilian->GoSomewhere();
 }
 
 void SpeechManager::Update() {
@@ -78,7 +93,10 @@ void SpeechManager::Update() {
         lastTimePressE = now;
     hw::SceneObject* panel = Panel_Speech.Get();
     if (!panel) return;
-    if (panel->activeSelf() && now - lastTimePressE > kStaySeconds) panel->SetActive(false);
+    if (panel->activeSelf() && now - lastTimePressE > kStaySeconds) {
+        Hide_Speach();
+        return;
+    }
 
     if (now - lastTimeCheckSpeaker <= kCheckEvery) return;
     hw::SceneObject* speaker = LastSpeakerObject.Get();
@@ -89,10 +107,7 @@ void SpeechManager::Update() {
     const float distance = hw::Vector3::Distance(hero->transform()->position(),
                                                  speaker->transform()->position());
     if (distance <= kWalkAwayDistance) return;
-    panel->SetActive(false);
-    if (auto* civilian = speaker->GetComponent<Hestrel::CivilianController>())
-        civilian->GoSomewhere();
-    LastSpeakerObject = nullptr;
+    Hide_Speach();
 }
 
 void SpeechManager::Bind(hw::TypeBuilder<SpeechManager>& b) {
@@ -104,6 +119,7 @@ void SpeechManager::Bind(hw::TypeBuilder<SpeechManager>& b) {
     b.Field("lastTimePressE", &SpeechManager::lastTimePressE);
     b.Field("lastTimeCheckSpeaker", &SpeechManager::lastTimeCheckSpeaker);
     b.Field("LastSpeakerObject", &SpeechManager::LastSpeakerObject);
+    b.Method("Hide_Speach", &SpeechManager::Hide_Speach);
     b.Singleton<Hestrel::HeroPlayerScript>();
     b.Singleton<Hestrel::AdvancedGameManager>();
 }

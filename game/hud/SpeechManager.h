@@ -1,6 +1,7 @@
 #pragma once
 // SpeechManager: the one speech panel. A line types itself out and closes after 8 s, or as
-// soon as the player walks more than 6 units from the speaker.
+// soon as the player walks more than 6 units from the speaker. However a townsperson's line
+// closes, they walk on.
 
 #include <string>
 
@@ -29,6 +30,8 @@ private:
 
 public:
     void Show_Speach(std::string speech, std::string speaker, hw::SceneObject* speakerObject);
+    // Closes the line now (a panel opening over it, the line's time up).
+    void Hide_Speach();
 
     void Awake() override;
     void Update() override;

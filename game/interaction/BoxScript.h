@@ -1,13 +1,19 @@
 #pragma once
 // BoxScript: a loose object picked up into the hands, carried in front of the camera and
-// dropped with a push. One box at a time.
+// dropped with a push. One box at a time. A dropped box is let go upright at the height
+// the hands hold it, a step ahead of the player, short of any wall, door or furniture in the way, and falls
+// onto the nearest surface below: it never starts inside or beyond something solid.
+
+#include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
 namespace hw {
 class Collider;
 class Rigidbody;
+class Sequence;
 template <class T>
 class TypeBuilder;
 }  // namespace hw
@@ -34,6 +40,16 @@ public:
     void OnDestroy() override;
 
     static void Bind(hw::TypeBuilder<BoxScript>& b);
+
+private:
+    struct Pose {
+        hw::Vector3 position;
+        hw::Quaternion rotation;
+    };
+    std::shared_ptr<hw::Sequence> liftTween_;  // the move into the hands, cut short by a drop
+
+    // Where the box is let go, from the eyes that carry it.
+    Pose DropPose(const hw::Transform& eyes, const hw::SceneObject* carrier) const;
 };
 
 }  // namespace Hestrel

@@ -56,6 +56,8 @@ void InventoryManager::Bind(hw::TypeBuilder<InventoryManager>& b) {
     b.Method("CancelLocating", &InventoryManager::CancelLocating);
     b.Method("LoadBuiltObjects", &InventoryManager::LoadBuiltObjects);
     b.Method("ConfirmLocating", &InventoryManager::ConfirmLocating);
+    b.Method("Click_PlaceProduct", &InventoryManager::Click_PlaceProduct);
+    b.Method("WearPlacedEquipment", &InventoryManager::WearPlacedEquipment);
     b.Singleton<Hestrel::GameCanvas>();
     b.Singleton<Hestrel::AdvancedGameManager>();
     b.Singleton<Hestrel::FPSHandRotator>();
@@ -111,6 +113,13 @@ void Settle(hw::SceneObject* piece) {
     hw::Destroy(placing);
 }
 
+// A poster's picture is on its -Z side: it lies flat on a face when its forward runs into
+// the face. A floor or ceiling has no up of its own; world forward stands in.
+hw::Quaternion FacingInto(hw::Vector3 faceNormal) {
+    hw::Vector3 up = std::abs(faceNormal.y) > 0.9f ? hw::Vector3::forward() : hw::Vector3::up();
+    return hw::Quaternion::LookRotation(-faceNormal, up);
+}
+
 const char* EquipmentTypeName(EquipmentType type) {
     return type == EquipmentType::Poster ? "Poster" : "Decoration";
 }
@@ -153,7 +162,8 @@ std::string InventoryManager::CatalogueFault(const std::vector<hw::Ref<PhysicalE
                                         keys::First, keys::Player, keys::PrivacyPolicy, keys::Cut,
                                         keys::MouseSensivity, keys::Music, keys::Difficulty, keys::Day,
                                         keys::MeetBeforeSeller, keys::CurrentQuestIndex,
-                                        keys::BrokenObjects};
+                                        keys::BrokenObjects, keys::SeenLoading, keys::SeenOpening,
+                                        keys::SeenFlyOver};
     for (std::size_t i = 0; i < list.size(); ++i) {
         const PhysicalEquipmentDetails* d = list[i].Get();
         if (!d) return "InventoryManager: catalogue entry " + std::to_string(i) + " is empty";
@@ -291,8 +301,10 @@ void InventoryManager::BeginLocating(hw::SceneObject* original, EquipmentScript*
     currentPlacingScript = copy->GetComponent<ObjectPlacing>();
     currentEquipment = equipment;
     moving_ = false;
+    posterRoll_ = 0;
     if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Hide_Panel_SellerShop();
     SetMode(Mode::InInventoryLocating);
+    ShowPlaceButton(true);
 }
 
 void InventoryManager::Use(EquipmentScript* equipment) {
@@ -329,6 +341,7 @@ void InventoryManager::MoveGrabbedItem(PhysicalEquipmentDetails* myequipmentDeta
     // Remembered so a cancelled move puts the piece back as it was.
     moveFrom_ = {piece->transform()->position(), piece->transform()->rotation(), piece->layer()};
     moving_ = true;
+    posterRoll_ = 0;
     CreatedObject = piece;
     currentEquipment = slot;
     ObjectPlacing* placing = piece->AddComponent<ObjectPlacing>();
@@ -342,6 +355,7 @@ void InventoryManager::MoveGrabbedItem(PhysicalEquipmentDetails* myequipmentDeta
     currentPlacingScript = placing;
     if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Hide_Panel_SellerShop();
     SetMode(Mode::InInventoryLocating);
+    ShowPlaceButton(true);
 }
 
 void InventoryManager::CancelLocating() {
@@ -358,7 +372,24 @@ void InventoryManager::CancelLocating() {
     }
     moving_ = false;
     if (hw::SceneObject* panel = Panel_LocatingInfo.Get()) panel->SetActive(false);
+    ShowPlaceButton(false);
     CreatedObject = nullptr;
+}
+
+void InventoryManager::ShowPlaceButton(bool shown) {
+    if (GameMechanics* mechanics = GameMechanics::instance.Get())
+        if (hw::SceneObject* button = mechanics->PlaceProductButton.Get()) button->SetActive(shown);
+}
+
+void InventoryManager::Click_PlaceProduct() {
+    ObjectPlacing* placing = currentPlacingScript.Get();
+    if (Locating() && placing && placing->CanLocate) ConfirmLocating();
+}
+
+void InventoryManager::WearPlacedEquipment() {
+    for (const hw::Ref<hw::SceneObject>& ref : CurrentEquipmentList)
+        if (hw::SceneObject* piece = ref.Get())
+            if (auto* details = piece->GetComponent<PhysicalEquipmentDetails>()) details->UseTheEquipment();
 }
 
 void InventoryManager::Update() {
@@ -389,7 +420,10 @@ void InventoryManager::Update() {
         if (poster) {
             t->SetPosition(hit.point);
             hologram->SetActive(true);
-            t->Rotate(hw::Vector3(0, 0, scroll * 90));
+            posterRoll_ = std::fmod(posterRoll_ + scroll * 90, 360.0f);
+            t->SetRotation(FacingInto(hit.normal) * hw::Quaternion::Euler(0, 0, posterRoll_));
+            if (ObjectPlacing* placing = currentPlacingScript.Get())
+                placing->aimedAtWall = hitObject->CompareTag("Wall");
         } else {
             t->SetPosition(hw::Vector3(hit.point.x, hitObject->transform()->position().y, hit.point.z));
             hologram->SetActive(true);

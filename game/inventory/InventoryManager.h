@@ -65,6 +65,10 @@ public:
     // Makes the hologram real, as a tap on an acceptable spot does. A moved piece keeps its
     // storage count and trades its old record for a new one.
     void ConfirmLocating();
+    // The on-screen place button: confirms only where a tap would (the hologram is green).
+    void Click_PlaceProduct();
+    // Every placed piece wears by one use; a scene's events decide when (a night's sleep).
+    void WearPlacedEquipment();
 
     void Awake() override;
     void Start() override;
@@ -83,8 +87,10 @@ private:
         int layer = 0;
     };
     bool moving_ = false;  // the hologram is a placed piece being moved
+    float posterRoll_ = 0;  // degrees the wheel has turned a poster about its facing
     Pose moveFrom_;
 
     EquipmentScript* SlotOf(const std::string& name) const;
     void BeginLocating(hw::SceneObject* original, EquipmentScript* equipment);
+    void ShowPlaceButton(bool shown);
 };

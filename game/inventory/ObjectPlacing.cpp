@@ -17,6 +17,7 @@ void ObjectPlacing::Bind(hw::TypeBuilder<ObjectPlacing>& b) {
     b.Field("isTriggeringCorrect", &ObjectPlacing::isTriggeringCorrect);
     b.Field("meshRenderers", &ObjectPlacing::meshRenderers);
     b.Field("spriteRenderer", &ObjectPlacing::spriteRenderer);
+    b.Field("aimedAtWall", &ObjectPlacing::aimedAtWall);
     b.Field("Collider_HasTrigger_Placing", &ObjectPlacing::Collider_HasTrigger_Placing).Required();
     b.Field("Rigidbody_Placing", &ObjectPlacing::Rigidbody_Placing).Required();
     b.Field("lastTimeRed", &ObjectPlacing::lastTimeRed);
@@ -45,12 +46,22 @@ void ObjectPlacing::TintMaterials(hw::Color color) {
     }
 }
 
+void ObjectPlacing::Tint(bool green) {
+    TintMaterials(green ? kGreen : kRed);
+    if (hw::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->color = green ? kGreen : kRed;
+}
+
 void ObjectPlacing::FetchRenderers() {
     if (fetched_) return;
     fetched_ = true;
     meshRenderers.clear();
-    for (hw::MeshRenderer* r : gameObject()->GetComponentsInChildren<hw::MeshRenderer>(true))
+    looks_.clear();
+    for (hw::MeshRenderer* r : gameObject()->GetComponentsInChildren<hw::MeshRenderer>(true)) {
         meshRenderers.emplace_back(r);
+        Look look{r, r->sharedMaterials(), false};
+        for (std::size_t i = 0; i < look.materials.size(); ++i) look.own = look.own || r->HasOwnMaterial(i);
+        looks_.push_back(std::move(look));
+    }
     spriteRenderer = gameObject()->GetComponentInChildren<hw::SpriteRenderer>(true);
 }
 
@@ -59,7 +70,7 @@ void ObjectPlacing::MakeRed() {
     if (hw::Time::time() > lastTimeRed + 0.25f) {
         lastTimeRed = hw::Time::time();
         FetchRenderers();
-        TintMaterials(kRed);
+        Tint(false);
     }
 }
 
@@ -69,16 +80,15 @@ void ObjectPlacing::Update() {
     if (!(hw::Time::time() > LastTime + 0.2f)) return;
     LastTime = hw::Time::time();
     CanLocate = isTriggeringCorrect;
+    // A poster's facing comes from the wall face the placing ray meets (every wall is an
+    // unrotated box, so a wall's own rotation says nothing about which way it faces).
     if (IsPoster()) {
-        if (!list.empty()) {
-            if (hw::SceneObject* wall = list.front().Get())
-                transform()->SetRotation(wall->transform()->rotation());
-        }
-        if (hw::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->color = CanLocate ? kGreen : kRed;
-    } else {
-        if (!list.empty()) CanLocate = false;
-        TintMaterials(CanLocate ? kGreen : kRed);
+        CanLocate = CanLocate && aimedAtWall;
+    } else if (!list.empty()) {
+        CanLocate = false;
     }
+    FetchRenderers();
+    Tint(CanLocate);
 }
 
 void ObjectPlacing::OnTriggerEnter(hw::Collider* other) {
@@ -130,15 +140,17 @@ void ObjectPlacing::OnDisable() {
 }
 
 void ObjectPlacing::OnDestroy() {
-    if (IsPoster()) {
-        if (hw::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->color = hw::Color{1, 1, 1, 1};
-    } else {
-        for (auto& ref : meshRenderers) {
-            hw::MeshRenderer* renderer = ref.Get();
-            if (!renderer) continue;
-            for (auto& material : renderer->materials())
-                if (material) material->DisableKeyword("_EMISSION");
-        }
+    if (hw::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->color = hw::Color{1, 1, 1, 1};
+    // The tint lives in copies of the materials: handing the originals back removes it and
+    // leaves any glow a material has of its own, as a piece rebuilt from its record shows.
+    for (Look& look : looks_) {
+        hw::MeshRenderer* renderer = look.renderer.Get();
+        if (!renderer) continue;
+        if (look.own)
+            renderer->SetMaterials(std::move(look.materials));
+        else
+            renderer->SetSharedMaterials(std::move(look.materials));
     }
+    looks_.clear();
     list.clear();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // ObjectPlacing: judges from trigger contacts, every 0.2 s, whether a hologram may be placed
-// where it is, and tints it green or red.
+// where it is, and tints it green or red. Its end gives the piece back the materials it had,
+// so a placed piece looks as it does when rebuilt from its record.
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -9,6 +11,7 @@
 
 namespace hw {
 class Collider;
+class Material;
 class MeshRenderer;
 class Rigidbody;
 class SpriteRenderer;
@@ -20,6 +23,8 @@ class ObjectPlacing : public hw::Component {
 public:
     bool CanLocate = false;
     std::vector<hw::Ref<hw::SceneObject>> list;
+    // Set by the placing ray each frame: a poster goes only on a wall face the player aims at.
+    bool aimedAtWall = true;
 
 private:
     bool isTriggeringCorrect = false;
@@ -34,10 +39,17 @@ private:
     float lastTimeRed = 0;
     float LastTime = 0;
     bool fetched_ = false;
+    struct Look {
+        hw::Ref<hw::MeshRenderer> renderer;
+        std::vector<std::shared_ptr<hw::Material>> materials;
+        bool own = false;
+    };
+    std::vector<Look> looks_;  // each renderer's materials before the first tint
 
     bool IsPoster() const;
     void FetchRenderers();
     void TintMaterials(hw::Color color);
+    void Tint(bool green);
     void RemoveOne(hw::SceneObject* object);
 
 public:

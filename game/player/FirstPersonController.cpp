@@ -62,7 +62,9 @@ void FirstPersonController::GroundedCheck() {
 }
 
 void FirstPersonController::Move() {
-    _input = hw::Vector2(hw::Input::GetAxis("Horizontal"), hw::Input::GetAxis("Vertical"));
+    // The keys as they are, not eased: any input walks at full speed, so an eased axis
+    // would carry the body on for a third of a second after the key is let go.
+    _input = hw::Vector2(hw::Input::GetAxisRaw("Horizontal"), hw::Input::GetAxisRaw("Vertical"));
     bool hasInput = _input.sqrMagnitude() >= 1e-10f;
     float targetSpeed = hasInput ? MoveSpeed : 0;
     isRunning = hw::Input::GetKey(hw::KeyCode::LeftShift);

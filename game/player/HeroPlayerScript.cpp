@@ -57,11 +57,6 @@ void SetOutline(hw::SceneObject* object, bool on) {
         if (outline->enabled() != on) outline->SetEnabled(on);
 }
 
-bool OutlineOn(hw::SceneObject* object) {
-    auto* outline = object ? object->GetComponent<hw::OutlineHighlight>() : nullptr;
-    return outline && outline->enabled();
-}
-
 bool IsItemOrPerson(const hw::SceneObject* object) {
     return object->CompareTag("Item") || object->CompareTag("Character");
 }
@@ -79,11 +74,16 @@ void ClearPrompt() {
     if (hw::Transform* box = info->transform()->parent()) box->gameObject()->SetActive(false);
 }
 
+// A tap reaches only what the crosshair is on, outlined or not.
 void ReleaseTapTarget() {
     hw::SceneObject* tapped = GameManager::Instance->TempGo.Get();
-    if (!tapped || !OutlineOn(tapped)) return;
+    if (!tapped) return;
     if (auto* tappable = tapped->GetComponent<InteractableItem>()) tappable->CanInteract = false;
     SetOutline(tapped, false);
+}
+
+bool PlacingAHologram() {
+    return AdvancedGameManager::Instance->CurrentMode == Mode::InInventoryLocating;
 }
 
 }  // namespace
@@ -212,6 +212,24 @@ void HeroPlayerScript::Refuse(Hand_Type needed) {
     GameManager::Instance->ShowMessage(game::EnumName(needed) + " Needed!");
 }
 
+// Leaves the placed piece that had the focus: its hints, button and outline go with it.
+void HeroPlayerScript::ForgetPlacedPiece() {
+    PhysicalEquipmentDetails* piece = GrableObject.Get();
+    if (!piece) return;
+    GrableObject.Reset();
+    GameCanvas::Instance->Hide_GrabbingHint();
+    Show(GameMechanics::instance->GrabBtn, false);
+    SetOutline(piece->gameObject(), false);
+}
+
+// Leaves the item that had the focus (a carried box keeps it): E no longer reaches it.
+void HeroPlayerScript::ForgetItem() {
+    ItemScript* item = InteractableObject.Get();
+    if (!item || isHoldingBox) return;
+    if (IsPressAndHold(item) && item->gameObject()->GetComponent<ItemToMaintainScript>()) ResetRing(item);
+    InteractableObject.Reset();
+}
+
 bool HeroPlayerScript::Focus() {
     GameCanvas* canvas = GameCanvas::Instance.Get();
     GameManager* cash = GameManager::Instance.Get();
@@ -232,10 +250,7 @@ bool HeroPlayerScript::Focus() {
             ClearPrompt();
         }
         ReleaseTapTarget();
-        if (GrableObject) {
-            GrableObject.Reset();
-            canvas->Hide_GrabbingHint();
-        }
+        ForgetPlacedPiece();
         if (ItemScript* item = InteractableObject.Get()) {
             if (IsItemOrPerson(item->gameObject())) {
                 if (!item->enabled()) return false;
@@ -245,9 +260,19 @@ bool HeroPlayerScript::Focus() {
             }
             if (!isHoldingBox) InteractableObject.Reset();
         }
+        if (isHoldingBox) {
+            // At a bin the prompt says what the key does with the box in the hands.
+            ItemScript* bin = hitSomething ? hit.collider->gameObject()->GetComponent<ItemScript>() : nullptr;
+            if (bin && bin->itemType == ItemType::Bin && bin->enabled())
+                canvas->Show_Warning(bin, "");
+            else
+                ClearPrompt();
+        }
     } else {
         hw::SceneObject* target = hit.collider->gameObject();
-        if (auto* tappable = target->GetComponent<InteractableItem>()) {
+        auto* tappable = target->GetComponent<InteractableItem>();
+        if (cash->TempGo.Get() != target || !tappable) ReleaseTapTarget();
+        if (tappable) {
             Show(cash->InteractionButton, true);
             cash->TempGo = target;
             tappable->CanInteract = true;
@@ -255,10 +280,19 @@ bool HeroPlayerScript::Focus() {
         }
         bool placing = target->GetComponent<ObjectPlacing>() != nullptr;
         auto* piece = target->GetComponent<PhysicalEquipmentDetails>();
-        if (target->CompareTag("Item") && piece && !placing && !FocusPlacedPiece(piece)) return false;
-
-        if (IsItemOrPerson(target) && !placing) {
-            ItemScript* item = target->GetComponent<ItemScript>();
+        // While a hologram is being placed, the pieces already standing are scenery: the
+        // grab and repair keys must not reach them through it.
+        const bool placedPiece = target->CompareTag("Item") && piece && !placing && !PlacingAHologram();
+        if (!placedPiece) ForgetPlacedPiece();
+        if (placedPiece) {
+            ForgetItem();
+            if (!FocusPlacedPiece(piece)) return false;
+        }
+        ItemScript* item = IsItemOrPerson(target) && !placing ? target->GetComponent<ItemScript>() : nullptr;
+        // A bin is only something to act on with a box in the hands.
+        const bool surface = !IsItemOrPerson(target) || placing || (item && item->itemType == ItemType::Bin) ||
+                             (placedPiece && !item);
+        if (!surface) {
             if (!item || !item->enabled() || item->isInteracted) return false;
             // A refusal written on the prompt (a locked drawer's) stays readable while its
             // item keeps the focus; a new item, or an emptied prompt, gets its own verb.
@@ -270,12 +304,11 @@ bool HeroPlayerScript::Focus() {
             InteractableObject = item;
             if (!sameItem || !info || info->text.empty()) canvas->Show_Warning(item, "");
         } else {
-            // A nearby surface keeps the item in focus as the target of the keys.
-            Show(GameMechanics::instance->GrabBtn, false);
-            Show(cash->InteractionButton, false);
+            // Focus follows the crosshair: a surface in reach is no target for the keys.
+            Show(cash->InteractionButton, tappable != nullptr);
+            if (!placedPiece) Show(GameMechanics::instance->GrabBtn, false);
             ClearPrompt();
-            ReleaseTapTarget();
-            if (GrableObject) SetOutline(GrableObject->gameObject(), false);
+            ForgetItem();
         }
     }
     if (!InteractableObject) canvas->Hide_Warning();
@@ -325,6 +358,8 @@ bool HeroPlayerScript::FocusPlacedPiece(PhysicalEquipmentDetails* piece) {
     FPSHandRotator::Instance->AnimateHand(InteractionType::Repair);
     game->Spend(price);
     canvas->Hide_RepareHint();
+    // Mended, it can still be taken back: the grab hint returns in the repair hint's place.
+    canvas->Show_GrabbingHint();
     return true;
 }
 
@@ -346,7 +381,8 @@ void HeroPlayerScript::Interaction() {
         }
         if (hw::Input::GetKey(interactKey)) {
             if (!fits) {
-                Refuse(item->NeededHandType);
+                // Once a press, not every frame the key is held.
+                if (hw::Input::GetKeyDown(interactKey)) Refuse(item->NeededHandType);
                 return;
             }
             float now = hw::Time::time();
@@ -363,11 +399,10 @@ void HeroPlayerScript::Interaction() {
                 if (ring->fillAmount() <= 0) {
                     // Only a dispatch the debounce lets through moves the stamp; a refused
                     // one keeps the empty ring and tries again at the next step.
+                    // The tool stays in the hand afterwards: planks come in twos.
                     const float stamp = LastInteractedTime;
                     item->Interact();
                     finished = LastInteractedTime > stamp;
-                    if (FPSHandRotator::Instance->Current_HandType == Hand_Type::Build)
-                        FPSHandRotator::Instance->Switch_Hand(Hand_Type::Free);
                 }
             }
             // A finished item leaves the ring full and hidden for the next one.

@@ -77,6 +77,8 @@ private:
     bool Focus();
     bool FocusPlacedPiece(PhysicalEquipmentDetails* piece);
     void Interaction();
+    void ForgetPlacedPiece();
+    void ForgetItem();
     void Refuse(Hand_Type needed);
     void ResetRing(ItemScript* item);
 };

@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/input/TouchButton.h"
+#include "platform/input/VirtualJoystick.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UISystem.h"
 
 #include "game/store/GameManager.h"
 #include "game/store/InteractableItem.h"
@@ -26,8 +32,24 @@ void InputHandler::Bind(hw::TypeBuilder<InputHandler>& b) {
 }
 
 namespace {
+
 constexpr float kTapReach = 4;
+
+// A finger that comes down on an on-screen button or stick is the control's, not a tap on
+// the world behind it (the look pad is no control: a tap there is a tap on the scene).
+bool OnControl(const hw::Component& self, hw::Vector2 at) {
+    const hw::UISystem* ui = hw::UISystem::Of(self);
+    const hw::Graphic* hit = ui ? ui->Raycast(at) : nullptr;
+    for (hw::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+        const hw::SceneObject* o = t->gameObject();
+        if (o->GetComponent<hw::Selectable>() || o->GetComponent<hw::TouchButton>() ||
+            o->GetComponent<hw::VirtualJoystick>())
+            return true;
+    }
+    return false;
 }
+
+}  // namespace
 
 void InputHandler::Awake() {
     InputHandler* current = Instance.Get();
@@ -44,10 +66,13 @@ void InputHandler::Update() {
     if (hw::Input::touchCount() == 0) return;
     // Only the first finger is watched; others neither tap nor disturb it.
     const hw::Touch touch = hw::Input::GetTouch(0);
-    if (touch.phase == hw::TouchPhase::Began) touchStartPos = touch.position;
+    if (touch.phase == hw::TouchPhase::Began) {
+        touchStartPos = touch.position;
+        startedOnControl = OnControl(*this, touch.position);
+    }
     if (touch.phase == hw::TouchPhase::Ended) {
         touchEndPos = touch.position;
-        if ((touchEndPos - touchStartPos).magnitude() < swipeThreshold) HandleTap();
+        if ((touchEndPos - touchStartPos).magnitude() < swipeThreshold && !startedOnControl) HandleTap();
     }
 }
 
@@ -60,9 +85,16 @@ void InputHandler::HandleTap() {
     const hw::Ray ray = camera->ScreenPointToRay(hw::Input::mousePosition());
     std::vector<hw::RaycastHit> hits = hw::Physics::SphereCastAll(ray, _radius, kTapReach, _mask);
     if (hits.empty()) return;
+    // Of two things equally near (the two leaves of a double door, where they meet), the one
+    // the crosshair rests on is meant.
+    auto aimed = [](const hw::RaycastHit& h) {
+        const auto* item = h.collider ? h.collider->gameObject()->GetComponent<InteractableItem>() : nullptr;
+        return item && item->CanInteract;
+    };
     std::stable_sort(hits.begin(), hits.end(),
-                     [](const hw::RaycastHit& a, const hw::RaycastHit& b) {
-                         return a.distance < b.distance;
+                     [&aimed](const hw::RaycastHit& a, const hw::RaycastHit& b) {
+                         if (a.distance != b.distance) return a.distance < b.distance;
+                         return aimed(a) && !aimed(b);
                      });
     hw::Collider* nearest = hits.front().collider;
     if (!nearest) return;

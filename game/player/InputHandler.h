@@ -1,7 +1,7 @@
 #pragma once
 // InputHandler: tap-to-interact. A touch shorter than swipeThreshold sweeps a sphere 4 units
-// into the scene and interacts with the nearest tappable object. A second handler removes
-// its own object.
+// into the scene and interacts with the nearest tappable object; one that began on an
+// on-screen button or stick is left to that control. A second handler removes its own object.
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
@@ -30,5 +30,6 @@ public:
     static void Bind(hw::TypeBuilder<InputHandler>& b);
 
 private:
+    bool startedOnControl = false;
     void HandleTap();
 };

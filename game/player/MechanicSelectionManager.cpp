@@ -32,6 +32,8 @@ void SetCamera(bool on) {
 void MechanicSelectionManager::Awake() { Instance = this; }
 
 void MechanicSelectionManager::Toogle_Panel_MechanicSelection(std::optional<bool> Forceclose) {
+    // A scene without tools (the window walk) leaves Tab alone rather than freeze the player.
+    if (!Panel_MechanicSelection) return;
     auto* game = Hestrel::AdvancedGameManager::Instance.Get();
     auto close = [this] {
         Show(Panel_MechanicSelection, false);
@@ -87,12 +89,11 @@ void MechanicSelectionManager::Click_Select_Mechanic(int i) {
 }
 
 void MechanicSelectionManager::Bind(hw::TypeBuilder<MechanicSelectionManager>& b) {
-    b.Field("Panel_MechanicSelection", &MechanicSelectionManager::Panel_MechanicSelection)
-        .Required();
-    b.Field("Button_Free", &MechanicSelectionManager::Button_Free).Required();
-    b.Field("Button_Build", &MechanicSelectionManager::Button_Build).Required();
-    b.Field("Button_Fix", &MechanicSelectionManager::Button_Fix).Required();
-    b.Field("Button_Clean", &MechanicSelectionManager::Button_Clean).Required();
+    b.Field("Panel_MechanicSelection", &MechanicSelectionManager::Panel_MechanicSelection);
+    b.Field("Button_Free", &MechanicSelectionManager::Button_Free);
+    b.Field("Button_Build", &MechanicSelectionManager::Button_Build);
+    b.Field("Button_Fix", &MechanicSelectionManager::Button_Fix);
+    b.Field("Button_Clean", &MechanicSelectionManager::Button_Clean);
     b.Method("Click_Select_Mechanic", &MechanicSelectionManager::Click_Select_Mechanic);
     b.Singleton<Hestrel::GameCanvas>();
     b.Singleton<Hestrel::HeroPlayerScript>();

@@ -1,6 +1,7 @@
 #pragma once
 // MechanicSelectionManager: the tool-selection panel. Open, the player is still, the view
-// frozen and the pointer free; the mode is InMechanicSelecting.
+// frozen and the pointer free; the mode is InMechanicSelecting. Without a panel (a scene with
+// no tools) it never opens.
 
 #include <optional>
 

@@ -27,13 +27,13 @@ void Minimap::LateUpdate() {
 }
 
 void Minimap::Click_ZoomIn() {
-    if (hw::Camera* camera = MapCamera(*this); camera && camera->orthographicSize > 30)
-        camera->orthographicSize -= 5;
+    if (hw::Camera* camera = MapCamera(*this); camera && camera->orthographicSize > kSmallest)
+        camera->orthographicSize -= kZoomStep;
 }
 
 void Minimap::Click_ZoomOut() {
-    if (hw::Camera* camera = MapCamera(*this); camera && camera->orthographicSize < 70)
-        camera->orthographicSize += 5;
+    if (hw::Camera* camera = MapCamera(*this); camera && camera->orthographicSize < kLargest)
+        camera->orthographicSize += kZoomStep;
 }
 
 void Minimap::Bind(hw::TypeBuilder<Minimap>& b) {

@@ -12,6 +12,11 @@ namespace Hestrel {
 
 class Minimap : public hw::Component {
 public:
+    // The zoom's orthographic sizes, stepped by kZoomStep.
+    static constexpr float kSmallest = 30;
+    static constexpr float kLargest = 70;
+    static constexpr float kZoomStep = 5;
+
     hw::Ref<hw::Transform> player;
 
     void Click_ZoomIn();

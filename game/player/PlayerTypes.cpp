@@ -3,12 +3,15 @@
 #include "platform/reflect/TypeBuilder.h"
 
 #include "game/player/BasicRigidBodyPush.h"
+#include "game/player/BoundAction.h"
+#include "game/player/BoundKeyButton.h"
 #include "game/player/CameraScript.h"
 #include "game/player/EmptyGraphic.h"
 #include "game/player/FPSHandRotator.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/InputHandler.h"
+#include "game/player/MapMarker.h"
 #include "game/player/MechanicSelectionManager.h"
 #include "game/player/Minimap.h"
 #include "game/player/ShakableObject.h"
@@ -30,8 +33,11 @@ void RegisterPlayerTypes() {
     hw::TypeRegistry::Get<Hestrel::EmptyGraphic>();
     hw::TypeRegistry::Get<Hestrel::CameraScript>();
     hw::TypeRegistry::Get<Hestrel::Minimap>();
+    hw::TypeRegistry::Get<Hestrel::MapMarker>();
     hw::TypeRegistry::Get<Hestrel::TargetPointer>();
     hw::TypeRegistry::Get<Hestrel::ShakableObject>();
+    hw::RegisterEnum<game::BoundAction>("BoundAction", {"Interact", "Repair", "Grab"});
+    hw::TypeRegistry::Get<BoundKeyButton>();
 }
 
 }  // namespace game

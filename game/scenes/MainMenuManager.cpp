@@ -27,6 +27,7 @@ constexpr int kFirstRunCash = 250;
 constexpr int kFreeCoins = 300;
 constexpr int kMenuFrameRate = 60;
 constexpr float kLoadingScreenSeconds = 5;
+constexpr const char* kGameplay = "Gameplay";
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -46,6 +47,7 @@ void MainMenuManager::Bind(hw::TypeBuilder<MainMenuManager>& b) {
     b.Field("CashText", &MainMenuManager::CashText).Required();
     b.Field("LoadingScreenPanel", &MainMenuManager::LoadingScreenPanel).Required();
     b.Field("name1", &MainMenuManager::name1).Required();
+    b.Field("skipHint", &MainMenuManager::skipHint);
     b.Method("startGame", &MainMenuManager::startGame);
     b.Method("GetCoins", &MainMenuManager::GetCoins);
     b.Method("OpenLink", &MainMenuManager::OpenLink);
@@ -82,8 +84,18 @@ void MainMenuManager::startGame() {
 }
 
 hw::Routine MainMenuManager::LoadGameplay() {
-    co_await hw::WaitForSeconds{kLoadingScreenSeconds};
-    hw::SceneManager::LoadScene("Gameplay");
+    skip_.Begin(game::SaveKeys::SeenOpening, skipHint);
+    skip_.LeadsTo(kGameplay);
+    if (!skip_.seenBefore()) {
+        co_await hw::WaitForSeconds{kLoadingScreenSeconds};
+    } else {
+        const float start = hw::Time::time();
+        co_await hw::WaitUntil{[this, start] {
+            return hw::Time::time() - start >= kLoadingScreenSeconds || skip_.Skipped();
+        }};
+    }
+    skip_.End();
+    skip_.GoOn();
 }
 
 void MainMenuManager::GetCoins() {

@@ -5,11 +5,16 @@
 // OpenLink takes either the name of a menu link of the settings file ("rate_us"), which
 // opens the address configured there, or a literal http(s) address. Anything else, or a
 // name whose address is empty, is logged and opens nothing.
+//
+// Once the loading screen of startGame has been seen to its end, later starts read
+// "Gameplay" behind it, and any key or touch goes in as soon as it is ready.
 
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/routine/Routine.h"
+
+#include "game/scenes/SkippableWait.h"
 
 namespace hw {
 class InputField;
@@ -25,6 +30,7 @@ public:
     hw::Ref<hw::Text> CashText;
     hw::Ref<hw::SceneObject> LoadingScreenPanel;
     hw::Ref<hw::InputField> name1;
+    hw::Ref<hw::SceneObject> skipHint;  // on the loading screen, while a press would skip
 
     void startGame();
     void GetCoins();
@@ -38,4 +44,6 @@ public:
 
 private:
     hw::Routine LoadGameplay();
+
+    SkippableWait skip_;  // leads to "Gameplay"
 };

@@ -22,6 +22,7 @@ constexpr int kLowMemoryMb = 2048;
 constexpr int kLowQuality = 0;
 constexpr int kHighQuality = 2;
 constexpr int kNextScene = 1;
+constexpr float kLoadingSeconds = 8;
 
 // The settings file may pin a level; -1 (its default) leaves the choice to the memory.
 int ChosenQualityLevel() {
@@ -36,6 +37,7 @@ int ChosenQualityLevel() {
 void SceneLoader::Bind(hw::TypeBuilder<SceneLoader>& b) {
     b.Field("LoadingPanel", &SceneLoader::LoadingPanel).Required();
     b.Field("PrivacyPolicyPanel", &SceneLoader::PrivacyPolicyPanel).Required();
+    b.Field("skipHint", &SceneLoader::skipHint);
     b.Method("PrivacyPolicyAccept", &SceneLoader::PrivacyPolicyAccept);
     b.Method("PrivacyPolicy", &SceneLoader::PrivacyPolicy);
     b.Method("DelayScene", &SceneLoader::DelayScene);
@@ -54,14 +56,24 @@ void SceneLoader::Update() {
 
 hw::Routine SceneLoader::Loading() {
     if (auto* panel = LoadingPanel.Get()) panel->SetActive(true);
-    co_await hw::WaitForSeconds{6};
-    co_await hw::WaitForSeconds{2};
+    skip_.Begin(game::SaveKeys::SeenLoading, skipHint);
+    skip_.LeadsTo(kNextScene);
+    if (!skip_.seenBefore()) {
+        co_await hw::WaitForSeconds{6};
+        co_await hw::WaitForSeconds{2};
+    } else {
+        const float start = hw::Time::time();
+        co_await hw::WaitUntil{[this, start] {
+            return hw::Time::time() - start >= kLoadingSeconds || skip_.Skipped();
+        }};
+    }
+    skip_.End();
     LeaveLoadingScreen();
 }
 
 void SceneLoader::LeaveLoadingScreen() {
     if (hw::PlayerPrefs::GetInt(game::SaveKeys::PrivacyPolicy, 0) == 1) {
-        hw::SceneManager::LoadScene(kNextScene);
+        skip_.GoOn();
         return;
     }
     if (auto* panel = PrivacyPolicyPanel.Get()) panel->SetActive(true);
@@ -84,5 +96,5 @@ void SceneLoader::PrivacyPolicy() {
 }
 
 void SceneLoader::DelayScene() {
-    hw::SceneManager::LoadScene(kNextScene);
+    if (!skip_.GoOn()) hw::SceneManager::LoadScene(kNextScene);  // the loading screen never ran
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/interaction/BoxScript.h"
 #include "game/store/AudioControls.h"
 #include "game/store/CartItemInformation.h"
 #include "game/store/GameManager.h"
@@ -37,6 +38,7 @@ void ComputerScreen::Bind(hw::TypeBuilder<ComputerScreen>& b) {
     b.Field("ButtonsCreated", &ComputerScreen::ButtonsCreated);
     b.Field("ItemsToBuy", &ComputerScreen::ItemsToBuy);
     b.Field("Button_Items", &ComputerScreen::Button_Items);
+    b.Field("CarryPose", &ComputerScreen::CarryPose);
     b.Method("InitilizeFurniture", &ComputerScreen::InitilizeFurniture);
     b.Method("InitilizeWallPaint", &ComputerScreen::InitilizeWallPaint);
     b.Method("InitilizeGround", &ComputerScreen::InitilizeGround);
@@ -172,6 +174,8 @@ void ComputerScreen::BuyItems() {
         item->SetActive(true);
         item->transform()->SetPosition(point->position());
         item->transform()->SetRotation(point->rotation());
+        if (auto* box = item->GetComponent<Hestrel::BoxScript>(); box && !box->MyNewTransform)
+            box->MyNewTransform = CarryPose;
     }
     manager->ExitComputerFromCartPanel();
     manager->RemoveCash(totalbill);

@@ -32,6 +32,8 @@ public:
     std::vector<hw::Ref<ItemButton>> ButtonsCreated;
     std::vector<hw::Ref<CartItemInformation>> ItemsToBuy;
     std::vector<hw::Ref<hw::SceneObject>> Button_Items;
+    // Where a delivered package sits while carried (a package brings no pose of its own).
+    hw::Ref<hw::Transform> CarryPose;
 
     void InitilizeFurniture();
     void InitilizeWallPaint();

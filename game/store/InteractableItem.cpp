@@ -1,6 +1,9 @@
 #include "game/store/InteractableItem.h"
 
 #include "game/interaction/ItemScript.h"
+#include "game/player/EnumName.h"
+#include "game/player/FPSHandRotator.h"
+#include "game/store/GameManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/log/Debug.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -28,7 +31,17 @@ void InteractableItem::Interact() {
         hw::Debug::LogError("InteractableItem: " + gameObject()->name() + " has no ItemScript");
         return;
     }
+    if (item->isInteracted) return;
+    // A tap is held to the tool the item needs, as the key is.
+    auto* hands = Hestrel::FPSHandRotator::Instance.Get();
+    const Hestrel::Hand_Type needed = item->NeededHandType;
+    if (hands && needed != Hestrel::Hand_Type::Any && needed != hands->Current_HandType) {
+        if (GameManager* manager = GameManager::Instance.Get())
+            manager->ShowMessage(game::EnumName(needed) + " Needed!");
+        return;
+    }
     item->Interact();
+    if (hands) hands->AnimateHand(item->interactionType);
 }
 
 void InteractableItem::CollectTrash() {

@@ -13,6 +13,7 @@ void TaskItem::Bind(hw::TypeBuilder<TaskItem>& b) {
     b.Field("isDone", &TaskItem::isDone);
     b.Field("isAssigned", &TaskItem::isAssigned);
     b.Field("CoinAmount", &TaskItem::CoinAmount);
+    b.Field("ExperienceAmount", &TaskItem::ExperienceAmount);
     b.Field("ShowMarker", &TaskItem::ShowMarker);
     b.Field("MarkerName", &TaskItem::MarkerName);
     b.Field("Amount", &TaskItem::Amount);

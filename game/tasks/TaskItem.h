@@ -24,6 +24,9 @@ struct TaskItem {
     bool isDone = false;
     bool isAssigned = false;
     int CoinAmount = 0;
+    // Experience a finish gives: the player grows with the house, and the catalogue's
+    // pieces that need more experience come within reach as the chain goes on.
+    int ExperienceAmount = 1;
     bool ShowMarker = false;
     std::string MarkerName;
     int Amount = 1;

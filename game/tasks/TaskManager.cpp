@@ -91,6 +91,8 @@ void TaskManager::BuildRow(const TaskItem& task) {
                             "' cannot build a task row: TaskTemplate is unset or has no TaskItemUI");
         return;
     }
+    // Named after its task, so each row can be told apart (TaskRow4).
+    spawned->SetName("TaskRow" + std::to_string(task.ID));
     if (auto* text = row->Description.Get()) text->text = task.Description;
     if (auto* image = row->Image.Get()) image->sprite = task.Icon;
     row->ID = task.ID;
@@ -114,32 +116,63 @@ bool TaskManager::MayProgress(const TaskItem& task) const {
     return true;
 }
 
+void TaskManager::Bank(const TaskItem& task, int step) {
+    int& early = early_[task.ID];
+    if (step < 0) {
+        if (early < task.TotalAmount) ++early;  // more than a task needs counts once
+    } else if (early > 0) {
+        --early;
+    }
+}
+
 void TaskManager::AssignTask(int taskID) { StartRoutine(WaitAndAssign(taskID)); }
 
 void TaskManager::CheckTask(std::string objectiveName) {
+    bool listed = false;
     // Index walk: a finishing task may not add rows, but stay safe if the list grows.
     for (std::size_t i = 0; i < TaskUIs.size(); ++i) {
         TaskItemUI* row = TaskUIs[i].Get();
         if (!row) continue;
         const TaskItem* task = FindTask(row->ID);
-        if (task && !task->isDone && task->isAssigned && task->ObjectiveName == objectiveName)
+        if (task && !task->isDone && task->isAssigned && task->ObjectiveName == objectiveName) {
+            listed = true;
             DoneTask(row->ID);
+        }
     }
+    if (listed) return;  // an action counts for the task in hand, not for one to come too
+    for (const auto& ref : Tasks)
+        if (const TaskItem* task = ref.Get();
+            task && !task->isDone && !FindRow(task->ID) && task->ObjectiveName == objectiveName)
+            Bank(*task, -1);
 }
 
 void TaskManager::ReverseCheckTask(std::string objectiveName) {
+    bool listed = false;
     for (std::size_t i = 0; i < TaskUIs.size(); ++i) {
         TaskItemUI* row = TaskUIs[i].Get();
         if (!row) continue;
         const TaskItem* task = FindTask(row->ID);
-        if (task && !task->isDone && task->isAssigned && task->ObjectiveName == objectiveName)
+        if (task && !task->isDone && task->isAssigned && task->ObjectiveName == objectiveName) {
+            listed = true;
             UnDoneTask(row->ID);
+        }
     }
+    if (listed) return;
+    for (const auto& ref : Tasks)
+        if (const TaskItem* task = ref.Get();
+            task && !task->isDone && !FindRow(task->ID) && task->ObjectiveName == objectiveName)
+            Bank(*task, +1);
 }
 
 void TaskManager::DoneTask(int taskID) {
     TaskItem* task = FindTask(taskID);
-    if (!task || !MayProgress(*task)) return;
+    if (!task || task->isDone) return;
+    // Without its row a finish would pay nothing and stop the chain: keep it for later.
+    if (!FindRow(taskID)) {
+        Bank(*task, -1);
+        return;
+    }
+    if (!MayProgress(*task)) return;
     task->Amount = task->Amount > 0 ? task->Amount - 1 : 0;
     if (task->Amount > 0) {
         hw::PlayerPrefs::SetInt(game::SaveKeys::TaskAmount(taskID), task->Amount);
@@ -155,7 +188,12 @@ void TaskManager::DoneTask(int taskID) {
 
 void TaskManager::UnDoneTask(int taskID) {
     TaskItem* task = FindTask(taskID);
-    if (!task || !MayProgress(*task)) return;
+    if (!task || task->isDone) return;
+    if (!FindRow(taskID)) {
+        Bank(*task, +1);
+        return;
+    }
+    if (!MayProgress(*task)) return;
     if (task->Amount < INT_MAX) ++task->Amount;  // a damaged store at the limit stays there
     hw::PlayerPrefs::SetInt(game::SaveKeys::TaskAmount(taskID), task->Amount);
     hw::PlayerPrefs::Save();
@@ -216,6 +254,11 @@ hw::Routine TaskManager::WaitAndAssign(int taskID) {
     FireEvent(task->Starting_SceneObject, task->Starting_Event_Name);
     task->isAssigned = true;
     if (task->ShowMarker && !task->MarkerName.empty()) PointAt(task->MarkerName, true);
+    // What was done before its turn now counts, one unit at a time as if just done.
+    const auto early = early_.find(taskID);
+    const int banked = early == early_.end() ? 0 : early->second;
+    if (early != early_.end()) early_.erase(early);
+    for (int n = 0; n < banked && !task->isDone; ++n) DoneTask(taskID);
 }
 
 hw::Routine TaskManager::TaskDone(int taskID) {
@@ -224,13 +267,17 @@ hw::Routine TaskManager::TaskDone(int taskID) {
     if (!task || !row) co_return;
     if (auto* image = row->Image.Get()) image->sprite = Sprite_Tick;
     if (auto* text = row->Description.Get()) text->color = hw::Color(0, 1, 0, 1);
+    // Nothing is left to count beside the tick.
+    if (auto* badge = row->Counter_Image.Get()) badge->gameObject()->SetActive(false);
     RemoveTarget();
     co_await hw::WaitForSeconds{2.0f};
     task = FindTask(taskID);
     if (!task) co_return;
-    if (task->CoinAmount > 0)
-        if (auto* manager = Hestrel::AdvancedGameManager::Instance.Get())
-            manager->Get(Hestrel::CollactableType::Money, task->CoinAmount);
+    if (auto* manager = Hestrel::AdvancedGameManager::Instance.Get()) {
+        if (task->CoinAmount > 0) manager->Get(Hestrel::CollactableType::Money, task->CoinAmount);
+        if (task->ExperienceAmount > 0)
+            manager->Get(Hestrel::CollactableType::Experience, task->ExperienceAmount);
+    }
     if (TaskItemUI* ui = row.Get()) ui->gameObject()->SetActive(false);
     if (auto* audio = Hestrel::AudioManager::Instance.Get()) audio->Play_ObjectiveCompleted();
     FireEvent(task->End_SceneObject, task->End_Event_Name);

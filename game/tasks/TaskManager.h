@@ -2,7 +2,12 @@
 // TaskManager: the task chain. Assigns tasks 3 s after their turn, counts objectives by name
 // in ID order, saves each task's progress at once, pays the reward, fires the start and end
 // messages on named scene objects and points the target pointer at the marker.
+//
+// Progress on a task not yet assigned (a box binned, a key picked up before its turn) is
+// kept for this run and counts the moment the task is assigned; such a task is never
+// finished unseen, so the chain cannot stop on it.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,4 +59,8 @@ private:
     void SetCounters(int taskID, int amount);
     // Not done, and every task with a lower ID done.
     bool MayProgress(const TaskItem& task) const;
+    // Early progress on an unlisted task: `step` -1 for an action, +1 taken back.
+    void Bank(const TaskItem& task, int step);
+
+    std::map<int, int> early_;  // units of early progress by task ID
 };

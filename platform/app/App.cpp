@@ -18,6 +18,7 @@
 #include "platform/console/ScenarioRunner.h"
 #include "platform/device/Application.h"
 #include "platform/device/DataPaths.h"
+#include "platform/input/Input.h"
 #include "platform/loader/LoaderTypes.h"
 #include "platform/log/Debug.h"
 #include "platform/random/Random.h"
@@ -127,6 +128,7 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
     GameSettings settings;
     SettingsFile::Load(settingsPath, settings);
     SettingsFile::SetCurrent(settings);
+    Input::SetMouseLook(settings.mouse.scale, settings.mouse.invertY);
 
     Scenario scenario;
     if (!options.scenario.empty()) {

@@ -187,6 +187,8 @@ ConsoleResult Console::Flow(const ScenarioLine& line) {
                         ": a headless run draws nothing, so no picture is written (play the scenario in a "
                         "window; SDL_VIDEODRIVER=offscreen needs no display)");
         if (!shooter->Capture(a[0], error)) return Fail("screenshot " + a[0] + ": " + error);
+    } else if (c == "overlay") {
+        return Overlay(line);
     } else if (c == "load" || c == "expect-scene") {
         SceneSystem* scenes = world_.GetSystem<SceneSystem>();
         if (!scenes) return Fail(c + ": this world has no scene system");
@@ -202,6 +204,19 @@ ConsoleResult Console::Flow(const ScenarioLine& line) {
         return Fail("unknown command '" + c + "'");
     }
     return r;
+}
+
+ConsoleResult Console::Overlay(const ScenarioLine& line) {
+    const auto& a = line.args;
+    if (!a.empty() && a[0] != "on" && a[0] != "off") return Fail("overlay: '" + a[0] + "' is not on or off");
+    ConsoleOverlay* overlay = GetConsoleOverlay();
+    if (!overlay) {
+        Debug::Log("overlay: no window in this run; skipped");
+        return {};
+    }
+    if (!a.empty() && !overlay->SetVisible(a[0] == "on")) return Fail("overlay: the developer overlay could not start");
+    print_("overlay " + std::string(overlay->visible() ? "on" : "off") + ": " + overlay->FrameTimes());
+    return {};
 }
 
 }  // namespace hw

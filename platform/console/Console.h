@@ -47,6 +47,7 @@ private:
     ConsoleResult Fields(const ScenarioLine& line);
     ConsoleResult Prefs(const ScenarioLine& line);
     ConsoleResult Flow(const ScenarioLine& line);
+    ConsoleResult Overlay(const ScenarioLine& line);
     int FramesFor(double seconds) const;
 
     World& world_;

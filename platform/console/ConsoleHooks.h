@@ -1,7 +1,8 @@
 #pragma once
-// What the console drives but does not own: the input layer and the renderer.
-// Their owners install an implementation; until then input commands are
-// logged as ignored and a screenshot fails its line (no picture can be written).
+// What the console drives but does not own: the input layer, the renderer and
+// the developer overlay. Their owners install an implementation; until then
+// input commands are logged as ignored, the overlay as skipped, and a screenshot
+// fails its line (no picture can be written).
 
 #include <functional>
 #include <string>
@@ -46,11 +47,23 @@ public:
     virtual bool Capture(const std::string& file, std::string& error) = 0;
 };
 
+class ConsoleOverlay {
+public:
+    virtual ~ConsoleOverlay() = default;
+    virtual bool visible() const = 0;
+    // False when the overlay cannot show (its GUI did not start).
+    virtual bool SetVisible(bool visible) = 0;
+    // The frame times it keeps, as one line: the last frame, the worst, the rate.
+    virtual std::string FrameTimes() const = 0;
+};
+
 // Not owned; pass null to remove.
 void SetConsoleInputSink(ConsoleInputSink* sink);
 ConsoleInputSink* GetConsoleInputSink();
 void SetConsoleScreenshotter(ConsoleScreenshotter* screenshotter);
 ConsoleScreenshotter* GetConsoleScreenshotter();
+void SetConsoleOverlay(ConsoleOverlay* overlay);
+ConsoleOverlay* GetConsoleOverlay();
 
 // Told of every command that changed the world directly (tp, lookat, call, set,
 // load, timescale) once it ran well; input commands reach the input queue

@@ -1,6 +1,7 @@
 #include "platform/console/ObjectQuery.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -149,8 +150,55 @@ bool ObjectQuery::Resolve(SceneObject& object, const std::string& component,
     return true;
 }
 
+namespace {
+
+bool HasCoordinates(const Value& v) {
+    return v.As<Vector2>() || v.As<Vector3>() || v.As<Vector4>() || v.As<Quaternion>() || v.As<Color>();
+}
+
+// One coordinate of a vector or colour value, by its letter; false when it has none.
+bool Coordinate(const Value& v, char axis, double& out) {
+    auto pick = [&](std::initializer_list<float> xs, const char* letters) {
+        const char* at = std::strchr(letters, axis);
+        if (!at || static_cast<std::size_t>(at - letters) >= xs.size()) return false;
+        out = *(xs.begin() + (at - letters));
+        return true;
+    };
+    if (const auto* p = v.As<Vector2>()) return pick({p->x, p->y}, "xy");
+    if (const auto* p = v.As<Vector3>()) return pick({p->x, p->y, p->z}, "xyz");
+    if (const auto* p = v.As<Vector4>()) return pick({p->x, p->y, p->z, p->w}, "xyzw");
+    if (const auto* p = v.As<Quaternion>()) return pick({p->x, p->y, p->z, p->w}, "xyzw");
+    if (const auto* p = v.As<Color>()) return pick({p->r, p->g, p->b, p->a}, "rgba");
+    return false;
+}
+
+}  // namespace
+
 bool ObjectQuery::Get(SceneObject& object, const std::string& component, const std::string& field,
                       Value& out, TypeDesc& desc, std::string& error) const {
+    // "position.y": a coordinate, so that a test can hold one to a bound.
+    const std::size_t dot = field.rfind('.');
+    if (dot != std::string::npos && dot + 2 == field.size() && std::strchr("xyzwrgba", field.back())) {
+        Value whole;
+        TypeDesc wholeDesc;
+        std::string ignored;
+        double coordinate = 0;
+        if (GetWhole(object, component, field.substr(0, dot), whole, wholeDesc, ignored) &&
+            HasCoordinates(whole)) {
+            if (!Coordinate(whole, field.back(), coordinate)) {
+                error = component + "." + field.substr(0, dot) + " has no coordinate '" + field.back() + "'";
+                return false;
+            }
+            out = Value(coordinate);
+            desc = Plain(ValueKind::Float);
+            return true;
+        }
+    }
+    return GetWhole(object, component, field, out, desc, error);
+}
+
+bool ObjectQuery::GetWhole(SceneObject& object, const std::string& component, const std::string& field,
+                           Value& out, TypeDesc& desc, std::string& error) const {
     Hop hop;
     if (!Resolve(object, component, field, hop, error)) return false;
     if (hop.object) {

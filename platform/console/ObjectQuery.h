@@ -3,7 +3,8 @@
 // ("Canvas/Panel_Pause"), a name that only one object has (an active one wins
 // over inactive ones), or "@Type": the first active object carrying a
 // component of that type. A FIELD may be dotted through references
-// ("Text_Money.text"). "SceneObject" stands for the object itself, with
+// ("Text_Money.text") and, to read, end in one coordinate of a vector or colour
+// ("position.y", "color.a"). "SceneObject" stands for the object itself, with
 // name, tag, layer, activeSelf and activeInHierarchy.
 
 #include <string>
@@ -43,6 +44,8 @@ public:
 
 private:
     struct Hop;
+    bool GetWhole(SceneObject& object, const std::string& component, const std::string& field,
+                  Value& out, TypeDesc& desc, std::string& error) const;
     bool Resolve(SceneObject& object, const std::string& component, const std::string& field,
                  Hop& last, std::string& error) const;
 

@@ -48,6 +48,7 @@ const std::vector<CommandSpec>& Commands() {
         {"expect-scene", {A::Text}, 1},
         {"timescale", {A::Scale}, 1},
         {"screenshot", {A::Text}, 1},
+        {"overlay", {A::Text}, 0},
         {"quit", {A::Status}, 0},
     };
     return commands;

@@ -39,6 +39,17 @@ float Larger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
 bool Held(KeyCode k) { return Input::GetKey(k); }
 
+// The player's mouse settings hold for the whole run, across worlds and their input systems.
+struct MouseLook {
+    float scale = 1;
+    bool invertY = false;
+};
+
+MouseLook& Look() {
+    static MouseLook look;
+    return look;
+}
+
 float KeyAxis(KeyCode plusA, KeyCode plusB, KeyCode minusA, KeyCode minusB) {
     float v = 0;
     if (Held(plusA) || Held(plusB)) v += 1;
@@ -59,8 +70,11 @@ float Axis(std::string_view name, bool raw) {
                          : s.vertical;
         return Larger(keys, virt);
     }
-    if (name == "Mouse X") return s.mouseDelta.x * Input::kMouseAxisScale + virt;
-    if (name == "Mouse Y") return s.mouseDelta.y * Input::kMouseAxisScale + virt;
+    if (name == "Mouse X") return s.mouseDelta.x * Input::mouseAxisScale() + virt;
+    if (name == "Mouse Y") {
+        float y = s.mouseDelta.y * Input::mouseAxisScale();
+        return (Look().invertY ? -y : y) + virt;
+    }
     if (name == "Mouse ScrollWheel") return s.scrollDelta.y * Input::kScrollAxisScale + virt;
     if (Has(s.virtualAxes, name) || Has(s.axisDeltas, name)) return virt;
     if (s.warnedAxes.insert(std::string(name)).second)
@@ -129,6 +143,22 @@ void Input::ResetInputAxes() {
     s.axisDeltas.clear();
     s.mouseDelta = s.scrollDelta = {};
 }
+
+void Input::SetMouseLook(float scale, bool invertY) {
+    if (!std::isfinite(scale) || scale <= 0) {
+        Debug::LogWarning("Input: a mouse scale of " + std::to_string(scale) +
+                          " would stop or reverse the look; keeping " + std::to_string(Look().scale));
+    } else {
+        Look().scale = scale;
+    }
+    Look().invertY = invertY;
+}
+
+float Input::mouseAxisScale() { return kMouseAxisScale * Look().scale; }
+bool Input::invertMouseY() { return Look().invertY; }
+
+InputDevice Input::activeDevice() { return State().activeDevice; }
+void Input::SetActiveDevice(InputDevice device) { State().activeDevice = device; }
 
 int Input::touchCount() { return static_cast<int>(touches().size()); }
 

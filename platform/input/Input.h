@@ -8,8 +8,9 @@
 //   "Horizontal", "Vertical"   -1..1 from A/D, W/S and the arrows, eased
 //                              toward the keys (GetAxis) or exact (GetAxisRaw);
 //                              a touch joystick's value wins when larger
-//   "Mouse X", "Mouse Y"       this frame's pointer motion x 0.1 per pixel,
-//                              plus the look pad
+//   "Mouse X", "Mouse Y"       this frame's pointer motion x mouseAxisScale()
+//                              per pixel (y negated when inverted), plus the
+//                              look pad's own deltas, which are not scaled
 //   "Mouse ScrollWheel"        wheel notches this frame x 0.1
 // Screen positions are pixels from the lower-left corner, y up. With
 // simulateMouseWithTouches (the default) the first finger down also moves the
@@ -17,6 +18,8 @@
 
 #include <string_view>
 #include <vector>
+
+#include "platform/input/InputDevice.h"
 
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
@@ -75,7 +78,21 @@ public:
     // Adds to an axis for this frame only (look pads).
     static void AddAxisDelta(std::string_view name, float delta);
 
-    static constexpr float kMouseAxisScale = 0.1f;
+    // The mouse's share of the look axes: kMouseAxisScale x `scale` axis units a pixel,
+    // with vertical motion negated when `invertY`. A look step of 250 degrees an axis
+    // unit turns 0.175 degrees a pixel at scale 1. The run keeps this across worlds;
+    // a scale that is not a positive finite number is refused with a warning.
+    static void SetMouseLook(float scale, bool invertY);
+    static float mouseAxisScale();
+    static bool invertMouseY();
+
+    // The device the player used last: any key or mouse event, a touch, or a game
+    // controller's button or stick. Keyboard and mouse until something else is used.
+    static InputDevice activeDevice();
+    // For sources that reach the layer without an event (a controller's stick).
+    static void SetActiveDevice(InputDevice device);
+
+    static constexpr float kMouseAxisScale = 0.0007f;
     static constexpr float kScrollAxisScale = 0.1f;
     // The keyboard axes move toward the keys at kSensitivity per second, back
     // to rest at kGravity per second, and snap through 0 on reversal.

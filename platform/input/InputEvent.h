@@ -33,6 +33,8 @@ struct InputEvent {
     Vector2 position;
     Vector2 delta;
     bool hasPosition = false;
+    // Keys, clicks and look motion a game controller stands in for.
+    bool fromController = false;
     std::string text;
 };
 

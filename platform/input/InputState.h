@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/input/Cursor.h"
+#include "platform/input/InputDevice.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 #include "platform/math/Vector3.h"
@@ -46,6 +47,7 @@ struct InputState {
     bool cursorVisible = true;
     bool simulateMouseWithTouches = true;
     int mouseFinger = -1;  // the touch driving the simulated mouse, or -1
+    InputDevice activeDevice = InputDevice::KeyboardMouse;
     std::set<std::string, std::less<>> warnedAxes;
 };
 

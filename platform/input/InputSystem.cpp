@@ -82,6 +82,7 @@ void InputSystem::ReadInput() {
 
 void InputSystem::Apply(const InputEvent& e) {
     auto& s = State();
+    NoteDevice(e);
     switch (e.type) {
         case InputEventType::KeyDown:
             detail::PressPhysical(e.key);
@@ -121,6 +122,24 @@ void InputSystem::Apply(const InputEvent& e) {
             break;
         case InputEventType::FocusLost:
             detail::ReleaseAllPhysical();
+            break;
+    }
+}
+
+void InputSystem::NoteDevice(const InputEvent& e) {
+    auto& s = State();
+    switch (e.type) {
+        case InputEventType::TouchDown:
+        case InputEventType::TouchMove:
+        case InputEventType::TouchUp:
+        case InputEventType::TouchCancel:
+            s.activeDevice = InputDevice::Touch;
+            break;
+        case InputEventType::Text:
+        case InputEventType::FocusLost:
+            break;
+        default:
+            s.activeDevice = e.fromController ? InputDevice::Controller : InputDevice::KeyboardMouse;
             break;
     }
 }

@@ -29,6 +29,7 @@ public:
 
 private:
     ConsoleInput console_;
+    void NoteDevice(const InputEvent& e);
     void ApplyTouch(const InputEvent& e);
     void MoveMouse(const InputEvent& e);
     void EaseAxes();

@@ -206,23 +206,44 @@ struct DevOverlay::Impl {
         if (r.quit) Application::Quit(r.status);
     }
 
+    struct Figures {
+        float last = 0, worst = 0, perSecond = 0;
+    };
+
+    static Figures Of(const std::deque<float>& ms) {
+        Figures f;
+        if (ms.empty()) return f;
+        f.last = ms.back();
+        f.worst = *std::max_element(ms.begin(), ms.end());
+        float sum = 0;
+        for (float m : ms) sum += m;
+        f.perSecond = 1000.0f * static_cast<float>(ms.size()) / std::max(sum, 1e-3f);
+        return f;
+    }
+
     void Frames() {
         auto plot = [](const char* label, const std::deque<float>& d) {
             std::vector<float> v(d.begin(), d.end());
-            float last = v.empty() ? 0 : v.back();
-            float worst = v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+            Figures f = Of(d);
             char overlay[64];
-            std::snprintf(overlay, sizeof overlay, "%.2f ms (worst %.2f)", last, worst);
+            std::snprintf(overlay, sizeof overlay, "%.2f ms (worst %.2f)", f.last, f.worst);
             ImGui::PlotLines(label, v.data(), static_cast<int>(v.size()), 0, overlay, 0.0f,
-                             std::max(33.4f, worst), ImVec2(0, 60));
+                             std::max(33.4f, f.worst), ImVec2(0, 60));
         };
         plot("frame", frameMs);
         plot("render", renderMs);
-        if (!frameMs.empty()) {
-            float sum = 0;
-            for (float f : frameMs) sum += f;
-            ImGui::Text("%.1f frames per second", 1000.0f * static_cast<float>(frameMs.size()) / std::max(sum, 1e-3f));
-        }
+        if (!frameMs.empty()) ImGui::Text("%.1f frames per second", Of(frameMs).perSecond);
+    }
+
+    std::string FrameTimes() const {
+        if (frameMs.empty()) return "no frames yet";
+        Figures frame = Of(frameMs), render = Of(renderMs);
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "frame %.2f ms (worst %.2f), render %.2f ms (worst %.2f), %.1f frames per "
+                      "second over the last %zu",
+                      frame.last, frame.worst, render.last, render.worst, frame.perSecond, frameMs.size());
+        return line;
     }
 };
 
@@ -340,6 +361,8 @@ void DevOverlay::Draw() {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
+
+std::string DevOverlay::FrameTimes() const { return impl_->FrameTimes(); }
 
 void DevOverlay::Select(const SceneObject* object) { impl_->selected = object ? object->GetInstanceID() : 0; }
 

@@ -5,7 +5,8 @@
 // scrolling log), and frame times. Drawn over the game's picture with its
 // own GUI library; while it is shown and wants the keyboard or mouse, the
 // game does not get those events. F5 while it is shown reloads the scene from
-// disk with the player where they stood (SceneSystem::HotReload).
+// disk with the player where they stood (SceneSystem::HotReload). The console's
+// `overlay on|off` shows and hides it from a scenario too, and prints its frame times.
 //
 // Needs the window's GL context current, like the renderer.
 
@@ -36,6 +37,8 @@ public:
     bool HandleEvent(const void* sdlEvent);
     // Frame time of the whole frame and of the renderer, seconds.
     void RecordFrame(double frameSeconds, double renderSeconds);
+    // The frame-time graph's figures as one line (the console's `overlay` prints it).
+    std::string FrameTimes() const;
     // Draws into the window's default framebuffer, when visible.
     void Draw();
 

@@ -52,8 +52,15 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> list) {
     for (size_t i = 0; i < materials_.size(); ++i) owned_[i] = materials_[i] != nullptr;
 }
 
+bool Renderer::hasOwnMaterials() const {
+    for (size_t i = 0; i < materials_.size(); ++i)
+        if (HasOwnMaterial(i)) return true;
+    return false;
+}
+
 void Renderer::Bind(TypeBuilder<Renderer>& b) {
     b.Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials);
+    b.Property("hasOwnMaterials", &Renderer::hasOwnMaterials);
     b.Field("sortingOrder", &Renderer::sortingOrder);
     b.Field("castShadows", &Renderer::castShadows);
     b.Field("receiveShadows", &Renderer::receiveShadows);

@@ -38,6 +38,8 @@ public:
     void SetMaterials(std::vector<std::shared_ptr<Material>> list);
     // Whether slot i holds this renderer's own copy.
     bool HasOwnMaterial(size_t slot) const { return slot < owned_.size() && owned_[slot]; }
+    // Whether any slot does: what is drawn differs from the assets named.
+    bool hasOwnMaterials() const;
 
     int sortingOrder = 0;
     bool castShadows = true;

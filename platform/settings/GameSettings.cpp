@@ -223,6 +223,11 @@ void Read(const toml::table& root, GameSettings& out, std::vector<std::string>& 
     r.Number("audio.volume", volume, 0.0, 1.0);
     out.audio.volume = static_cast<float>(volume);
 
+    double mouseScale = out.mouse.scale;
+    r.Number("mouse.scale", mouseScale, 0.05, 20.0);
+    out.mouse.scale = static_cast<float>(mouseScale);
+    r.Bool("mouse.invert_y", out.mouse.invertY);
+
     static const std::vector<std::string> actions = [] {
         std::vector<std::string> names;
         for (const auto& [action, key] : GameSettings{}.bindings) names.push_back(action);
@@ -314,6 +319,12 @@ std::string SettingsFile::Format(const GameSettings& s) {
       << "mute = " << Flag(s.audio.mute) << "\n"
       << "# Master volume, 0..1.\n"
       << "volume = " << Number(s.audio.volume) << "\n\n";
+    o << "[mouse]\n"
+         "# How far the view turns for the mouse's motion, 0.05..20 (1: about 0.18 degrees\n"
+         "# a pixel); the look sensitivity of the game's settings multiplies it.\n"
+      << "scale = " << Number(s.mouse.scale) << "\n"
+      << "# true: pushing the mouse away looks down.\n"
+      << "invert_y = " << Flag(s.mouse.invertY) << "\n\n";
     o << "[bindings]\n"
          "# Keys for the game's actions, by key name (\"E\", \"LeftShift\", \"Space\", \"F1\").\n";
     for (const auto& [action, key] : s.bindings) o << Key(action) << " = " << Quote(key) << "\n";

@@ -56,11 +56,17 @@ struct AudioSettings {
     float volume = 1.0f;  // 0..1
 };
 
+struct MouseSettings {
+    float scale = 1.0f;    // 0.05..20: how far the view turns for the mouse's motion
+    bool invertY = false;  // moving the mouse forward looks down
+};
+
 struct GameSettings {
     AdSettings ads;
     LinkSettings links;
     DisplaySettings display;
     AudioSettings audio;
+    MouseSettings mouse;
     // Action -> key name as the input layer spells it (KeyCodeFromName); they override
     // the scene's own bindings. An unknown key name is reported and the default kept.
     std::map<std::string, std::string> bindings = {{"interact", "E"}, {"repair", "R"}, {"grab", "G"}};

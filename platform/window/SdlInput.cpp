@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/input/ControllerButtons.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputQueue.h"
 #include "platform/log/Debug.h"
@@ -11,6 +12,10 @@
 namespace hw {
 
 namespace {
+
+// The button table follows SDL's own numbering.
+static_assert(SDL_CONTROLLER_BUTTON_A == 0 && SDL_CONTROLLER_BUTTON_START == 6 &&
+              SDL_CONTROLLER_BUTTON_DPAD_RIGHT == 14);
 
 float StickValue(Sint16 raw) {
     float v = static_cast<float>(raw) / 32767.0f;
@@ -174,6 +179,7 @@ void SdlInput::Handle(const SDL_Event& e) {
             out.key = KeyForControllerButton(e.cbutton.button);
             if (out.key == KeyCode::None) return;
             out.type = e.type == SDL_CONTROLLERBUTTONDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
+            out.fromController = true;
             Post(out);
             return;
         case SDL_CONTROLLERAXISMOTION: {
@@ -192,6 +198,7 @@ void SdlInput::Handle(const SDL_Event& e) {
                     held = now;
                     out.type = now ? InputEventType::MouseButtonDown : InputEventType::MouseButtonUp;
                     out.button = right ? 0 : 1;
+                    out.fromController = true;
                     Post(out);
                     return;
                 }
@@ -208,32 +215,20 @@ void SdlInput::Tick(float dt) {
     // Only changes are written, so a touch joystick's value is not overridden by a stick at rest.
     if (leftX_ != heldH_) Input::SetVirtualAxis("Horizontal", heldH_ = leftX_);
     if (leftY_ != heldV_) Input::SetVirtualAxis("Vertical", heldV_ = leftY_);
+    if (leftX_ != 0 || leftY_ != 0) Input::SetActiveDevice(InputDevice::Controller);
     if (rightX_ != 0 || rightY_ != 0) {
         InputEvent look;
         look.type = InputEventType::MouseMove;
+        look.fromController = true;
         look.delta = {rightX_ * kStickLookSpeed * dt, rightY_ * kStickLookSpeed * dt};
         Post(look);
     }
 }
 
 KeyCode SdlInput::KeyForControllerButton(int button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return KeyCode::Space;
-        case SDL_CONTROLLER_BUTTON_B: return KeyCode::Q;
-        case SDL_CONTROLLER_BUTTON_X: return KeyCode::E;
-        case SDL_CONTROLLER_BUTTON_Y: return KeyCode::F;
-        case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::Tab;
-        case SDL_CONTROLLER_BUTTON_START: return KeyCode::Escape;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return KeyCode::LeftShift;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return KeyCode::C;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KeyCode::Alpha1;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::Alpha2;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
-        default: return KeyCode::None;
-    }
+    auto buttons = ControllerButtons();
+    if (button < 0 || static_cast<size_t>(button) >= buttons.size()) return KeyCode::None;
+    return buttons[static_cast<size_t>(button)].key;
 }
 
 KeyCode SdlInput::KeyForScancode(int scancode) {

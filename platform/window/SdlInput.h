@@ -35,8 +35,9 @@ public:
     static KeyCode KeyForScancode(int scancode);
     static KeyCode KeyForControllerButton(int button);
 
-    // Right stick look speed, pixels of mouse motion per second at full tilt.
-    static constexpr float kStickLookSpeed = 600.0f;
+    // Right stick look speed, pixels of mouse motion per second at full tilt: it turns
+    // the view as the mouse does, 140 degrees a second at the default mouse scale.
+    static constexpr float kStickLookSpeed = 800.0f;
     static constexpr float kStickDeadZone = 0.2f;
 
 private:

@@ -33,6 +33,20 @@ private:
     const GlRenderSystem& renderer_;
 };
 
+class OverlaySwitch : public ConsoleOverlay {
+public:
+    explicit OverlaySwitch(DevOverlay& o) : overlay_(o) {}
+    bool visible() const override { return overlay_.visible(); }
+    bool SetVisible(bool visible) override {
+        overlay_.SetVisible(visible);
+        return overlay_.visible() == visible;
+    }
+    std::string FrameTimes() const override { return overlay_.FrameTimes(); }
+
+private:
+    DevOverlay& overlay_;
+};
+
 }  // namespace
 
 struct WindowedLoop::Impl {
@@ -44,6 +58,7 @@ struct WindowedLoop::Impl {
     std::shared_ptr<SoundOutput> sound;
     std::unique_ptr<DevOverlay> overlay;
     std::unique_ptr<RendererScreenshotter> screenshotter;
+    std::unique_ptr<OverlaySwitch> overlaySwitch;
     std::chrono::steady_clock::time_point last;
     bool started = false;
     bool wasHeadless = true;
@@ -96,6 +111,8 @@ bool WindowedLoop::Open(const WindowOptions& options, std::string& error, bool* 
 
     impl_->screenshotter = std::make_unique<RendererScreenshotter>(*impl_->renderer);
     SetConsoleScreenshotter(impl_->screenshotter.get());
+    impl_->overlaySwitch = std::make_unique<OverlaySwitch>(*overlay);
+    SetConsoleOverlay(impl_->overlaySwitch.get());
     impl_->wasHeadless = impl_->world.headless();
     impl_->world.SetHeadless(false);
     impl_->started = false;
@@ -106,6 +123,8 @@ void WindowedLoop::Close() {
     if (!impl_->window) return;
     if (GetConsoleScreenshotter() == impl_->screenshotter.get()) SetConsoleScreenshotter(nullptr);
     impl_->screenshotter.reset();
+    if (GetConsoleOverlay() == impl_->overlaySwitch.get()) SetConsoleOverlay(nullptr);
+    impl_->overlaySwitch.reset();
     impl_->world.SetHeadless(impl_->wasHeadless);
     // Before the GL context goes: everything that holds GL objects.
     impl_->overlay.reset();

@@ -8,3 +8,7 @@ hw_scenario_run(street.seller 0 "Mira" scenes/tests/street/StreetView.json stree
 # A townsperson met on the pavement: she stops for her line and walks on once the player
 # is more than 6 units away.
 hw_scenario_run(street.talk 0 "Ada" scenes/tests/street/StreetView.json street_talk.txt --seed 7)
+# The same on the shipped street in front of the house: a townsperson who has said her line
+# walks on when it closes, with the player still beside her.
+hw_scenario_run(gameplay_talk 0 "Clara" scenes/Gameplay.json gameplay_talk.txt --seed 3
+                --settings ${CMAKE_CURRENT_SOURCE_DIR}/no-ads.toml)

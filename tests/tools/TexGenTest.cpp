@@ -68,24 +68,31 @@ TEST(GeneratedTextures, SurfacesHaveTheirSizeAndTileSeamlessly) {
     }
 }
 
-TEST(GeneratedTextures, IconsHaveTheirSizeOnATransparentGround) {
+// Icons stand on a transparent ground; pictures are shown whole on a surface, without
+// alpha. Both at the size their recipe asks.
+TEST(GeneratedTextures, IconsHaveTheirSizeOnATransparentGroundAndPicturesNoAlpha) {
     const auto recipes = ReadRecipes("textures.json");
-    for (const auto& icon : recipes["icons"]) {
-        const std::string name = icon["name"];
-        SCOPED_TRACE(name);
-        Png png;
-        ASSERT_TRUE(Load(kTextures / (name + ".png"), png));
-        const int size = hwtools::FieldOr(icon, "size", 64);
-        EXPECT_EQ(png.width, size);
-        EXPECT_EQ(png.height, size);
-        ASSERT_EQ(png.channels, 4);
-        for (const auto& [x, y] :
-             {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}})
-            EXPECT_EQ(png.At(x, y, 3), 0) << "corner " << x << "," << y;
-        int drawn = 0;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) drawn += png.At(x, y, 3) > 0;
-        EXPECT_GT(drawn, size * size / 10) << "too little drawn";
+    ASSERT_FALSE(recipes["pictures"].empty());
+    for (const char* group : {"icons", "pictures"}) {
+        const bool icon = std::string(group) == "icons";
+        for (const auto& recipe : recipes[group]) {
+            const std::string name = recipe["name"];
+            SCOPED_TRACE(name);
+            Png png;
+            ASSERT_TRUE(Load(kTextures / (name + ".png"), png));
+            const int size = hwtools::FieldOr(recipe, "size", 64);
+            EXPECT_EQ(png.width, size);
+            EXPECT_EQ(png.height, size);
+            ASSERT_EQ(png.channels, icon ? 4 : 3);
+            if (!icon) continue;
+            for (const auto& [x, y] :
+                 {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}})
+                EXPECT_EQ(png.At(x, y, 3), 0) << "corner " << x << "," << y;
+            int drawn = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) drawn += png.At(x, y, 3) > 0;
+            EXPECT_GT(drawn, size * size / 10) << "too little drawn";
+        }
     }
 }
 
@@ -96,7 +103,7 @@ TEST_F(TexGenRun, MakesTheSameBytesEveryTime) {
     const auto result = Run(HW_TEXGEN, fs::path(HW_ASSETGEN_DIR) / "textures.json", out);
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const auto recipes = ReadRecipes("textures.json");
-    for (const char* group : {"textures", "icons"})
+    for (const char* group : {"textures", "icons", "pictures"})
         for (const auto& t : recipes[group]) {
             const std::string file = t["name"].get<std::string>() + ".png";
             EXPECT_TRUE(hwtools::ReadText(out / file) == hwtools::ReadText(kTextures / file))

@@ -1,7 +1,8 @@
 // hw_texgen RECIPES.json OUT_DIR
-// Paints every texture and icon of the recipe file as OUT_DIR/<name>.png:
-// surfaces as RGB, icons as RGBA. Exits with 1 and one line on stderr on the
-// first bad recipe or failed write.
+// Paints every texture, icon and picture of the recipe file as
+// OUT_DIR/<name>.png: surfaces as RGB, icons as RGBA, pictures (icons' shapes
+// filling the whole square, such as a poster's art) as RGB. Exits with 1 and
+// one line on stderr on the first bad recipe or failed write.
 #include <stb/stb_image_write.h>
 
 #include <fmt/format.h>
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     if (doc.is_discarded() || !doc.is_object())
         return Fail(fmt::format("{} is not a JSON object", argv[1]));
     for (const auto& item : doc.items())
-        if (item.key() != "textures" && item.key() != "icons")
+        if (item.key() != "textures" && item.key() != "icons" && item.key() != "pictures")
             return Fail(fmt::format("{}: unknown field '{}'", argv[1], item.key()));
 
     const std::filesystem::path outDir = argv[2];
@@ -50,15 +51,16 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(outDir, ec);
     if (ec) return Fail(fmt::format("cannot create {}: {}", outDir.string(), ec.message()));
     std::set<std::string> written;
-    for (const char* group : {"textures", "icons"}) {
+    for (const char* group : {"textures", "icons", "pictures"}) {
         const auto& list = doc.value(group, nlohmann::json::array());
         if (!list.is_array()) return Fail(fmt::format("{}: {} must be a list", argv[1], group));
         const bool icons = std::string(group) == "icons";
+        const bool shapes = icons || std::string(group) == "pictures";
         for (const auto& recipe : list) {
             hw::assetgen::Image image;
             std::string name, error;
-            const bool ok = icons ? hw::assetgen::PaintIcon(recipe, image, name, error)
-                                  : hw::assetgen::PaintSurface(recipe, image, name, error);
+            const bool ok = shapes ? hw::assetgen::PaintIcon(recipe, image, name, error)
+                                   : hw::assetgen::PaintSurface(recipe, image, name, error);
             if (!ok) return Fail(fmt::format("{}: {}", argv[1], error));
             if (!written.insert(name).second)
                 return Fail(fmt::format("{}: '{}' is defined twice", argv[1], name));

@@ -322,11 +322,35 @@ TEST_F(DrawerTest, ACarriedBoxWithoutAPoseShrinksAndADroppedOneFallsForwardAtIts
     EXPECT_FALSE(hero->isHoldingBox);
     EXPECT_EQ(box->transform()->parent(), nullptr);
     EXPECT_EQ(box->transform()->localScale(), hw::Vector3(2, 2, 2));
-    EXPECT_NEAR(box->transform()->position().z, 3, 1e-4) << "one unit further ahead";
+    // Let go a step ahead of the eyes where the hands hold it, whatever the look's pitch.
+    EXPECT_NEAR(box->transform()->position().z, 1, 1e-4) << "one unit ahead of the eyes";
+    EXPECT_NEAR(box->transform()->position().y, 4.65f, 1e-4) << "below the eyes";
     EXPECT_TRUE(shape->enabled());
     Steps(10);
-    EXPECT_LT(box->transform()->position().y, 5) << "falls";
-    EXPECT_GT(box->transform()->position().z, 3) << "pushed forward";
+    EXPECT_LT(box->transform()->position().y, 4.65f) << "falls";
+    EXPECT_GT(box->transform()->position().z, 1) << "pushed forward";
+}
+
+// Dropped facing a wall closer than a step, looking down: let go short of the wall, it
+// never starts in it or beyond it, and the push does not carry it through.
+TEST_F(DrawerTest, ABoxDroppedFacingAWallIsLetGoShortOfIt) {
+    Hestrel::CameraScript::Instance = rig->look;
+    rig->look->transform()->SetPosition({0, 5, 0});
+    rig->look->transform()->SetRotation(hw::Quaternion::Euler(55, 0, 0));
+    Box("Wall", {0, 4.5, 0.8f}, {4, 4, 0.2f});
+    hw::BoxCollider* shape = Box("Crate", {2, 5, -1}, {0.5f, 0.5f, 0.5f});
+    shape->transform()->SetLocalScale({2, 2, 2});
+    shape->gameObject()->AddComponent<hw::Rigidbody>();
+    auto* box = shape->gameObject()->AddComponent<Hestrel::BoxScript>();
+    Steps(1);
+    box->Interact();
+    Steps(2);
+    box->Interact();
+    const float wallFace = 0.7f, half = 0.5f;
+    EXPECT_LE(box->transform()->position().z + half, wallFace + 1e-3f);
+    EXPECT_GT(box->transform()->position().y, 4) << "not sent down by the look";
+    Steps(60);
+    EXPECT_LE(box->transform()->position().z + half, wallFace + 0.02f) << "still this side";
 }
 
 TEST_F(DrawerTest, ABoxDestroyedInTheHandsLetsThemTakeAnother) {

@@ -18,6 +18,7 @@
 
 #include "game/interaction/ItemScript.h"
 #include "game/player/HeroPlayerScript.h"
+#include "game/store/GameManager.h"
 
 namespace {
 
@@ -267,6 +268,47 @@ TEST_F(GameCanvasKeysTest, EscapeClosesTheMapButLeavesTheCursorFree) {
     EXPECT_TRUE(hud->look->enabled());
     EXPECT_TRUE(FreeCursor());
     EXPECT_FALSE(hud->pause->activeSelf());
+}
+
+// Escape and P open the pause menu only in free play: never over the computer's screen,
+// which holds the pointer itself, nor once game over has begun.
+TEST_F(GameCanvasKeysTest, PauseKeysActOnlyInFreePlay) {
+    auto* cash = world.CreateObject("Cash")->AddComponent<GameManager>();
+    cash->IsPanelActive = true;
+    for (const char* key : {"Escape", "P"}) {
+        Press(key);
+        EXPECT_FALSE(hud->pause->activeSelf()) << key << " over the computer's screen";
+    }
+    cash->IsPanelActive = false;
+    canvas->Show_GameOverPanel();
+    for (const char* key : {"Escape", "P"}) {
+        Press(key);
+        EXPECT_FALSE(hud->pause->activeSelf()) << key << " in game over";
+    }
+}
+
+// Held Left Alt frees the pointer and holds the view; letting go locks it again, unless
+// what the freed pointer opened (the pause menu) needs it free.
+TEST_F(GameCanvasKeysTest, LeftAltLendsThePointerToTheButtons) {
+    hw::Cursor::SetLockState(hw::CursorLockMode::Locked);
+    hw::Cursor::SetVisible(false);
+    hw::ScriptedInput::KeyDown("LeftAlt");
+    Frames(2);
+    EXPECT_TRUE(FreeCursor());
+    EXPECT_FALSE(hud->look->enabled());
+    hw::ScriptedInput::KeyUp("LeftAlt");
+    Frames(2);
+    EXPECT_TRUE(LockedCursor());
+    EXPECT_TRUE(hud->look->enabled());
+
+    hw::ScriptedInput::KeyDown("LeftAlt");
+    Frames(2);
+    canvas->Click_Pause();
+    hw::ScriptedInput::KeyUp("LeftAlt");
+    Frames(2);
+    EXPECT_TRUE(FreeCursor());
+    EXPECT_FALSE(hud->look->enabled());
+    EXPECT_TRUE(hud->pause->activeSelf());
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ParticleSystem.h"
@@ -464,22 +466,95 @@ TEST_F(InventoryTest, ADecorationIsGreenOnlyInsideAZoneTouchingNothingElse) {
     EXPECT_TRUE(placing->CanLocate);
 }
 
-TEST_F(InventoryTest, APosterNeedsAWallAndTakesItsOrientation) {
+// The hologram's tint must not outlive placing: a placed piece draws with the materials
+// it came with (a glow of their own kept), as it does when rebuilt from its record.
+TEST_F(InventoryTest, APlacedPieceDrawsWithTheMaterialsItCameWith) {
+    Make();
+    auto glowing = hw::Material::Create();
+    glowing->SetColor("_EmissionColor", hw::Color(0.2f, 0.1f, 0, 1));
+    glowing->EnableKeyword("_EMISSION");
+    world.CreateObject("Leaves", chair->transform())->AddComponent<hw::MeshRenderer>();
+    SetWallet(1000, 10);
+    inv->Buy(Slot(0));
+    inv->LoadMyInventory();
+    Slot(0)->Interact();
+    hw::SceneObject* piece = inv->CreatedObject.Get();
+    ASSERT_TRUE(piece);
+    // Set on the copy: a material made in code has no asset path for a copy to follow.
+    auto* tinted = piece->GetComponentInChildren<hw::MeshRenderer>(true);
+    tinted->SetSharedMaterials({glowing});
+    Seconds(0.5f);
+    ASSERT_TRUE(tinted->HasOwnMaterial(0)) << "the hologram is tinted in a copy";
+    EXPECT_EQ(tinted->sharedMaterial()->GetColor("_EmissionColor"), hw::Color(1, 0, 0, 1));
+    inv->ConfirmLocating();
+    Frames(1);
+    EXPECT_FALSE(tinted->HasOwnMaterial(0));
+    EXPECT_EQ(tinted->sharedMaterial(), glowing);
+    EXPECT_TRUE(glowing->IsKeywordEnabled("_EMISSION")) << "the asset itself is never touched";
+}
+
+TEST_F(InventoryTest, APosterIsGreenOnlyTouchingAWallItIsAimedAt) {
     Make();
     hw::SceneObject* piece = world.Instantiate(*poster->gameObject());
     piece->SetActive(true);
     auto* placing = piece->GetComponent<ObjectPlacing>();
     hw::SceneObject* wall = world.CreateObject("Wall");
     wall->SetTag("Wall");
-    wall->transform()->SetRotation(hw::Quaternion::Euler(0, 45, 0));
     auto* wallCollider = wall->AddComponent<hw::BoxCollider>();
     placing->OnTriggerStay(wallCollider);
     Seconds(0.25f);
     EXPECT_TRUE(placing->CanLocate);
-    EXPECT_NEAR(piece->transform()->eulerAngles().y, 45, 1e-3f);
+    placing->aimedAtWall = false;
+    Seconds(0.25f);
+    EXPECT_FALSE(placing->CanLocate) << "touching a wall while aimed at the floor";
+    placing->aimedAtWall = true;
     placing->OnTriggerExit(wallCollider);
     Seconds(0.25f);
     EXPECT_FALSE(placing->CanLocate);
+}
+
+// Walls are unrotated boxes: a poster takes its facing from the face the ray meets, on
+// each side of a wall, and lies flat on it.
+TEST_F(InventoryTest, APosterHologramLiesFlatOnTheWallFaceItIsAimedAt) {
+    world.AddSystem<hw::PhysicsWorld>(world);
+    Make();
+    SetWallet(1000, 10);
+    inv->Buy(Slot(1));
+    inv->Buy(Slot(1));
+    inv->LoadMyInventory();
+    inv->HologramOffset = 0;
+    inv->layermask = 1;
+    hw::SceneObject* wall = world.CreateObject("Wall");
+    wall->SetTag("Wall");
+    wall->transform()->SetLocalScale({0.2f, 3, 6});
+    wall->AddComponent<hw::BoxCollider>();
+    hw::SceneObject* eye = world.CreateObject("Eye");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<hw::Camera>();
+    hud->crosshair->SetActive(true);
+    hud->crosshair->transform()->SetPosition(
+        {static_cast<float>(hw::Screen::width()) / 2, static_cast<float>(hw::Screen::height()) / 2, 0});
+    struct Case {
+        float eyeX;
+        hw::Vector3 intoWall;  // the poster's forward once it lies flat
+    };
+    for (const Case& c : {Case{-2, {1, 0, 0}}, Case{2, {-1, 0, 0}}}) {
+        SCOPED_TRACE(c.eyeX);
+        eye->transform()->SetPosition({c.eyeX, 0, 0.5f});
+        eye->transform()->LookAt({0, 0, 0.5f});
+        Frames(1);
+        Slot(1)->Interact();
+        Frames(2);
+        hw::SceneObject* hologram = inv->CreatedObject.Get();
+        ASSERT_TRUE(hologram);
+        hw::Vector3 forward = hologram->transform()->forward();
+        EXPECT_NEAR(forward.x, c.intoWall.x, 1e-3f);
+        EXPECT_NEAR(forward.z, 0, 1e-3f);
+        EXPECT_NEAR(std::abs(hologram->transform()->position().x), 0.1f, 1e-3f) << "on the face";
+        EXPECT_TRUE(hologram->GetComponent<ObjectPlacing>()->aimedAtWall);
+        inv->CancelLocating();
+        Frames(1);
+    }
 }
 
 TEST(InventoryCatalogue, NamesThatWouldClashInTheSavedKeysAreRefused) {

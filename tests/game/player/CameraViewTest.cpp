@@ -49,14 +49,14 @@ TEST_F(CameraViewTest, SavedSensitivityScalesTheTurn) {
     const float inf = std::numeric_limits<float>::infinity();
     const struct {
         float sensitivity;
-        float yaw;  // after 5 pixels of "Mouse X": 5 x 0.1 x 250 x s
-    } table[] = {{1, 125}, {2, 250}, {0, 125}, {0.5f, 62.5f}, {inf, 125}, {-inf, 125}, {1e30f, 125}};
+        float yaw;  // after 200 pixels of mouse motion: 0.175 degrees a pixel x s
+    } table[] = {{1, 35}, {2, 70}, {0, 35}, {0.5f, 17.5f}, {inf, 35}, {-inf, 35}, {1e30f, 35}};
     for (const auto& row : table) {
         look->h = 0;
         hw::PlayerPrefs::SetFloat(game::SaveKeys::MouseSensivity, row.sensitivity);
-        Keys().MouseMove(5, 0);
+        Keys().MouseMove(200, 0);
         Frames(1);
-        EXPECT_FLOAT_EQ(look->h, row.yaw) << "sensitivity " << row.sensitivity;
+        EXPECT_NEAR(look->h, row.yaw, 1e-3f) << "sensitivity " << row.sensitivity;
     }
 }
 
@@ -73,11 +73,11 @@ TEST_F(CameraViewTest, AViewTurnedFromOutsideIsKept) {
     EXPECT_NEAR(eye->transform()->eulerAngles().y, 90, 0.05f);
     EXPECT_NEAR(eye->transform()->eulerAngles().x, 20, 0.05f);
 
-    Keys().MouseMove(2, 0);  // 2 x 0.1 x 250 = 50 degrees more
+    Keys().MouseMove(400, 0);  // 400 x 0.175 = 70 degrees more
     Frames(120);
-    EXPECT_NEAR(look->h, 140, 0.01f);
-    EXPECT_NEAR(eye->transform()->eulerAngles().y, 140, 0.05f);
-    EXPECT_NEAR(body->transform()->eulerAngles().y, 140, 0.05f);
+    EXPECT_NEAR(look->h, 160, 0.01f);
+    EXPECT_NEAR(eye->transform()->eulerAngles().y, 160, 0.05f);
+    EXPECT_NEAR(body->transform()->eulerAngles().y, 160, 0.05f);
 }
 
 TEST_F(CameraViewTest, AHitShakesForFortyFourFrames) {

@@ -58,12 +58,14 @@ TEST_F(HeroPlayerScriptTest, FocusReachesFourUnitsAndNoFarther) {
     }
 }
 
-TEST_F(HeroPlayerScriptTest, AWallBesideTheItemKeepsItEmptySpaceDropsIt) {
+TEST_F(HeroPlayerScriptTest, FocusFollowsTheCrosshairOffTheItemOntoAWallOrIntoEmptySpace) {
     Hestrel::ItemScript* item = Item(2);
     Box("Wall", {0, 1.6f, 2.5f}, {10, 4, 0.2f});
     Frames(2);
     ASSERT_EQ(hero->InteractableObject.Get(), item);
     Look(20);  // at the wall beside it
+    EXPECT_FALSE(hero->InteractableObject) << "E must not reach an item the crosshair left";
+    Look(0);
     EXPECT_EQ(hero->InteractableObject.Get(), item);
     Look(-150);  // nothing within reach
     EXPECT_FALSE(hero->InteractableObject);

@@ -11,6 +11,11 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 #include "game/GameTypes.h"
@@ -109,6 +114,29 @@ TEST_F(TouchInputTest, NearestHitDecidesAndFourUnitsIsTheReach) {
     hw::LogCapture log;
     Swipe(0);
     EXPECT_FALSE(Tapped(log, "Far"));
+}
+
+TEST_F(TouchInputTest, AFingerOnAnOnScreenButtonIsTheButtonsAndOnAPictureTheWorlds) {
+    world.AddSystem<hw::UISystem>(world);
+    Tappable("Cup", 2);
+    auto* canvas = world.CreateObject("Canvas")->AddComponent<hw::Canvas>();
+    const struct {
+        bool button;
+        bool tap;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        // Over the middle of the screen, in front of the cup.
+        hw::SceneObject* over = world.CreateObject("Over", canvas->transform());
+        over->AddComponent<hw::RectTransform>()->SetSizeDelta({200, 200});
+        over->AddComponent<hw::Image>();
+        if (c.button) over->AddComponent<hw::Button>();
+        Steps(1);
+        hw::LogCapture log;
+        Swipe(0);
+        EXPECT_EQ(Tapped(log, "Cup"), c.tap) << (c.button ? "button" : "picture");
+        world.Destroy(over);
+        Steps(1);
+    }
 }
 
 TEST_F(TouchInputTest, OnlyTheFirstFingerCounts) {

@@ -51,6 +51,23 @@ TEST_F(NoteAndEffectsTest, ANoteOpensOnceAndIsDestroyedWhenClosed) {
     EXPECT_FALSE(kept) << "destroyed when closed";
 }
 
+// Put away (Escape) within the reader's quarter-second delay: the reader never opens over
+// play afterwards, with the note gone and nothing left to close it.
+TEST_F(NoteAndEffectsTest, ANotePutAwayBeforeItsReaderOpensStaysShut) {
+    hw::SceneObject* paper = world.CreateObject("Paper");
+    auto* note = paper->AddComponent<NoteScript>();
+    note->meshRenderer = paper->AddComponent<hw::MeshRenderer>();
+    note->noteText = "Fix the sink";
+    note->Read();
+    Seconds(0.1);
+    rig->canvas->Hide_Note();
+    Seconds(0.5);
+    EXPECT_FALSE(rig->note->activeSelf());
+    EXPECT_TRUE(rig->gameUI->activeSelf());
+    EXPECT_EQ(rig->manager->CurrentMode, Hestrel::Mode::Free);
+    EXPECT_EQ(rig->noteText->text, "");
+}
+
 TEST_F(NoteAndEffectsTest, AMessageLivesTwoPointFourSecondsPlusItsStayTime) {
     for (float stay : {0.0f, 2.0f}) {
         SCOPED_TRACE(stay);

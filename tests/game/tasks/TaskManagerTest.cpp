@@ -148,6 +148,9 @@ TEST_F(TaskManagerTest, AChainOfThreeCountsDownFinishesAndAssignsTheNextSixSecon
     EXPECT_EQ(Trace("Gate.Open"), 0);
     Seconds(0.2);
     EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Money, 0), money + 50) << "paid 2 s later";
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Experience, keys::StartingExperience),
+              keys::StartingExperience + 1)
+        << "and a point of experience";
     EXPECT_FALSE(row->gameObject()->activeSelf());
     EXPECT_EQ(Trace("Gate.Open"), 1) << "end event";
 
@@ -199,6 +202,31 @@ TEST_F(TaskManagerTest, RemainingCountsSurviveARestartWhileDoneFlagsReset) {
     m->AssignTask(1);
     Seconds(3.1);
     EXPECT_EQ(m->TaskUIs.size(), 1u) << "no second row for the same task";
+}
+
+// Boxes binned and a key picked up before their tasks' turns: nothing finishes unseen,
+// and each task counts what was done early once it is assigned, so the chain runs on.
+TEST_F(TaskManagerTest, ProgressBeforeATasksTurnCountsWhenItIsAssigned) {
+    hw::PlayerPrefs::SetInt(keys::Money, 0);
+    TaskManager* m = Make({{1, 1, "Read", 2}, {2, 2, "Binned", 3, 10}, {3, 1, "Key", 4, 10}, {4, 2, "Clean"}});
+    for (int box = 0; box < 3; ++box) m->DoneTask(2);
+    m->CheckTask("Key");
+    m->CheckTask("Clean");
+    m->ReverseCheckTask("Clean");
+    m->ReverseCheckTask("Clean");
+    EXPECT_FALSE(hw::PlayerPrefs::HasKey(keys::TaskDone(2))) << "not finished without its row";
+    EXPECT_FALSE(hw::PlayerPrefs::HasKey(keys::TaskDone(3)));
+    Seconds(3.1);
+    m->CheckTask("Read");
+    Seconds(6.1);
+    ASSERT_NE(Row(m, 2), nullptr);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::TaskDone(2)), 1) << "finished on assignment";
+    Seconds(6);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::TaskDone(3)), 1);
+    Seconds(6);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Money), 20) << "both rewards paid";
+    ASSERT_NE(Row(m, 4), nullptr) << "the chain ran on";
+    EXPECT_EQ(Count(Row(m, 4)), "2") << "what was taken back does not count";
 }
 
 }  // namespace

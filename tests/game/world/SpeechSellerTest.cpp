@@ -117,6 +117,28 @@ TEST_F(SpeechTest, ACivilianLeftBehindWalksOff) {
     EXPECT_TRUE(log.Contains("no CityPointsManager to pick a target"));
 }
 
+// However a townsperson's line ends with the player still beside them (its time up, someone
+// else cutting in), they walk on rather than stand there until evening.
+TEST_F(SpeechTest, ACivilianWalksOnWhenTheLineEndsWithThePlayerBeside) {
+    hw::SceneObject* person = world.CreateObject("Civilian");
+    person->AddComponent<Hestrel::CivilianController>();
+    hw::SceneObject* other = world.CreateObject("Seller");
+    Frames(1);
+    for (bool cutIn : {false, true}) {
+        SCOPED_TRACE(cutIn);
+        speech->Show_Speach("Nice day", "Tom", person);
+        hw::LogCapture log;
+        if (cutIn)
+            speech->Show_Speach("Hello!", "Mira", other);
+        else
+            Seconds(8.1);
+        EXPECT_EQ(panel->activeSelf(), cutIn);
+        // With no town points the walk-on can only report that it found nowhere to go.
+        EXPECT_TRUE(log.Contains("no CityPointsManager to pick a target"));
+        speech->Hide_Speach();
+    }
+}
+
 class SellerTest : public SpeechTest {
 protected:
     SellerScript* MakeSeller(std::vector<std::string> lines) {

@@ -119,6 +119,11 @@ TEST_F(ConsoleTest, SetCallAndExpect) {
     EXPECT_NE(Error("expect Door LtDoor label < 3").find("expected a string"), std::string::npos);
     EXPECT_NE(Error("expect Door Transform position < [1, 2, 3]").find("compares numbers or text"),
               std::string::npos);
+    // One coordinate of a vector holds to a bound.
+    Ok("expect Door Transform position.z > 9.5");
+    Ok("expect Door Transform position.y == 1");
+    EXPECT_NE(Error("expect Door Transform position.w == 1").find("Transform.position has no coordinate 'w'"),
+              std::string::npos);
 }
 
 TEST_F(ConsoleTest, PrefsPrintAndCompareByTheirKind) {
@@ -245,6 +250,31 @@ TEST_F(ConsoleTest, LoadSwitchesBeforeTheNextCommandAndLogIsSearchable) {
     EXPECT_EQ(out, (std::vector<std::string>{"Far"}));
     EXPECT_FLOAT_EQ(hw::Time::timeScale(), 0);
     hw::Time::SetTimeScale(1);
+}
+
+struct FakeOverlay : hw::ConsoleOverlay {
+    bool shown = false;
+    bool visible() const override { return shown; }
+    bool SetVisible(bool v) override { return (shown = v), true; }
+    std::string FrameTimes() const override { return "frame 16.67 ms"; }
+};
+
+TEST_F(ConsoleTest, OverlayShowsHidesAndPrintsItsFrameTimes) {
+    Ok("overlay on");  // a run without a window carries on
+    EXPECT_TRUE(printed.empty());
+    EXPECT_NE(Error("overlay sideways").find("not on or off"), std::string::npos);
+
+    FakeOverlay overlay;
+    hw::SetConsoleOverlay(&overlay);
+    Ok("overlay on");
+    EXPECT_TRUE(overlay.shown);
+    Ok("overlay");
+    EXPECT_TRUE(overlay.shown) << "without a word it only reads";
+    Ok("overlay off");
+    EXPECT_FALSE(overlay.shown);
+    hw::SetConsoleOverlay(nullptr);
+    EXPECT_EQ(printed, (std::vector<std::string>{"overlay on: frame 16.67 ms", "overlay on: frame 16.67 ms",
+                                                 "overlay off: frame 16.67 ms"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/console/ConsoleHooks.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
@@ -160,8 +162,9 @@ TEST_F(InputTest, MouseAxesArePerFrameDeltas) {
     ScriptedInput::MouseMove(10, -5);
     ScriptedInput::Scroll(2);
     Frames(1);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1.0f);
-    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), -0.5f);
+    const float perPixel = Input::kMouseAxisScale;
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 10 * perPixel);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), -5 * perPixel);
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.2f);
     EXPECT_EQ(Input::mousePosition(), (hw::Vector3{110, 95, 0}));
     Frames(1);
@@ -173,9 +176,45 @@ TEST_F(InputTest, MouseAxesArePerFrameDeltas) {
     hw::Cursor::SetVisible(false);
     ScriptedInput::MouseMove(40, 0);
     Frames(1);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 4.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 40 * perPixel);
     EXPECT_EQ(Input::mousePosition(), (hw::Vector3{640, 360, 0}));
     EXPECT_FALSE(hw::Cursor::visible());
+}
+
+TEST_F(InputTest, TheMouseScaleAndInversionLeaveTheLookPadAlone) {
+    Input::SetMouseLook(2, true);
+    ScriptedInput::MouseMove(10, 10);
+    Frames(1);
+    Input::AddAxisDelta("Mouse Y", 0.5f);  // a look pad drag this frame
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 20 * Input::kMouseAxisScale);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -20 * Input::kMouseAxisScale + 0.5f);
+
+    hw::LogCapture log;
+    for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) Input::SetMouseLook(bad, false);
+    EXPECT_EQ(log.Count(hw::LogLevel::Warning), 3u);
+    EXPECT_FLOAT_EQ(Input::mouseAxisScale(), 2 * Input::kMouseAxisScale) << "a bad scale keeps the last";
+    EXPECT_FALSE(Input::invertMouseY());
+    Input::SetMouseLook(1, false);
+}
+
+TEST_F(InputTest, TheActiveDeviceFollowsTheLastInput) {
+    EXPECT_EQ(Input::activeDevice(), hw::InputDevice::KeyboardMouse);
+    ScriptedInput::Tap(100, 100);
+    Frames(2);
+    EXPECT_EQ(Input::activeDevice(), hw::InputDevice::Touch);
+    ScriptedInput::KeyPress("E");
+    Frames(1);
+    EXPECT_EQ(Input::activeDevice(), hw::InputDevice::KeyboardMouse);
+    hw::InputEvent pad;
+    pad.type = hw::InputEventType::KeyDown;
+    pad.key = KeyCode::Escape;
+    pad.fromController = true;
+    hw::InputQueue::Post(pad);
+    Frames(1);
+    EXPECT_EQ(Input::activeDevice(), hw::InputDevice::Controller);
+    ScriptedInput::MouseMove(3, 0);
+    Frames(1);
+    EXPECT_EQ(Input::activeDevice(), hw::InputDevice::KeyboardMouse);
 }
 
 TEST_F(InputTest, TouchPhasesAndTheSimulatedMouse) {
@@ -235,7 +274,7 @@ TEST_F(InputTest, ConsoleCommandsArriveAsScriptedInput) {
     sink->MouseMove(20, 0);
     Frames(1);
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftShift));
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 2.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 20 * Input::kMouseAxisScale);
     sink->Click(1);
     Frames(1);
     EXPECT_TRUE(Input::GetMouseButtonDown(1));

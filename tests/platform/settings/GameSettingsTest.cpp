@@ -56,6 +56,9 @@ TEST_F(SettingsFileTest, EditedValuesAreReadAndKeptOnWrite) {
 [display]
 width = 1920
 fullscreen = true
+[mouse]
+scale = 0.5
+invert_y = true
 [bindings]
 interact = "F"
 [ads]
@@ -74,6 +77,8 @@ rate_us = "https://example.org/rate"
     EXPECT_EQ(s.display.width, 1920);
     EXPECT_EQ(s.display.height, 720);  // absent: its default
     EXPECT_TRUE(s.display.fullscreen);
+    EXPECT_EQ(s.mouse.scale, 0.5f);
+    EXPECT_TRUE(s.mouse.invertY);
     EXPECT_EQ(s.bindings.at("interact"), "F");
     EXPECT_EQ(s.bindings.at("grab"), "G");
     EXPECT_EQ(s.ads.keyword, "say \"hi\"\\ now");
@@ -99,6 +104,9 @@ TEST_F(SettingsFileTest, EachBadValueIsReportedOnceAndTakesItsDefault) {
         {"[display]\nquality = 9", "display.quality"},
         {"[display]\nfullscreen = 1", "display.fullscreen"},
         {"[audio]\nvolume = 1.5", "audio.volume"},
+        {"[mouse]\nscale = 0", "mouse.scale"},
+        {"[mouse]\nscale = nan", "mouse.scale"},
+        {"[mouse]\ninvert_y = \"yes\"", "mouse.invert_y"},
         {"[bindings]\ninteract = \"Elephant\"", "bindings.interact"},
         {"[ads.service]\nfill_rate = -0.1", "ads.service.fill_rate"},
         {"[ads.service]\nauto_close = 0", "ads.service.auto_close"},

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/input/ControllerButtons.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/window/SdlInput.h"
@@ -162,7 +163,14 @@ TEST_F(SdlInputTest, ControllerSticksDriveAxesAndButtonsKeys) {
     Frames(1);
     EXPECT_TRUE(hw::Input::GetKeyDown(hw::KeyCode::Space));
     EXPECT_TRUE(hw::Input::GetMouseButtonDown(0)) << "the right trigger clicks";
+    EXPECT_EQ(hw::Input::activeDevice(), hw::InputDevice::Controller);
     EXPECT_EQ(hw::SdlInput::KeyForControllerButton(SDL_CONTROLLER_BUTTON_X), hw::KeyCode::E);
+    EXPECT_EQ(hw::SdlInput::KeyForControllerButton(SDL_CONTROLLER_BUTTON_START), hw::KeyCode::Escape);
+    EXPECT_EQ(hw::SdlInput::KeyForControllerButton(SDL_CONTROLLER_BUTTON_MAX), hw::KeyCode::None);
+    // The HUD names the button that presses a bound key.
+    EXPECT_EQ(hw::ControllerButtonFor(hw::KeyCode::E), "X");
+    EXPECT_EQ(hw::ControllerButtonFor(hw::KeyCode::Escape), "Start");
+    EXPECT_EQ(hw::ControllerButtonFor(hw::KeyCode::G), "");
     input.Shutdown();
 }
 
