@@ -700,7 +700,6 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenConnection(const std::string& path,
         (rc = Exec(c.db, "PRAGMA journal_size_limit = 262144")) != SQLITE_OK)
         return fail(rc, "cannot configure");
     sqlite3_wal_hook(c.db, &Connection::AfterCommit, &c);
-    if (found.skipped.blobKeys > 0) KeysAsText(c.db, path);
     if (fresh && (rc = Exec(c.db, kCreateSchema)) != SQLITE_OK) {
         error = "cannot create the table: " + LastError(c.db, rc);
         if (!sqlite3_get_autocommit(c.db)) Exec(c.db, "ROLLBACK");
@@ -734,6 +733,8 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenConnection(const std::string& path,
     }
     c.logBegan = true;
     leaveNoLog.keep = true;
+    // After the stamp, so a crash before the next save still finds the log the store's own.
+    if (found.skipped.blobKeys > 0) KeysAsText(c.db, path);
     return OpenResult::Ready;
 }
 

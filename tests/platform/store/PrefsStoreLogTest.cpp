@@ -170,5 +170,39 @@ TEST(OwnLog, TheLastCommitsOfACrashedSessionAreReadAndTheFilesKeptAsTheyWere) {
     EXPECT_TRUE(testing::ReadFile(path + ".before-replay-wal") == log);
 }
 
+// However many saves a killed session made (the log begins again every few dozen,
+// and its first commit after that does not stamp it yet), its log is the store's
+// own: every save is read back and nothing is moved aside.
+TEST(OwnLog, ASessionKilledAfterAnyNumberOfSavesIsReadWhole) {
+    for (int saves : {1, 2, 30, 63, 64, 65, 66, 129, 200}) {
+        SCOPED_TRACE(std::to_string(saves) + " saves");
+        testing::TempDir dir;
+        const std::string path = dir.File("prefs.sqlite");
+        WriteProfile(path);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Debug::SetConsoleLevel(LogLevel::Error);
+            auto store = PrefsStore::Open(path);
+            for (int i = 1; i <= saves; ++i) {
+                store->SetInt("Money", i);
+                store->SetString("Padding", std::string(static_cast<size_t>(300 + i % 7 * 100), 'p'));
+                if (!store->Save()) _exit(1);
+            }
+            _exit(0);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        LogCapture log;
+        auto store = PrefsStore::Open(path);
+        EXPECT_EQ(store->GetInt("Money"), saves);
+        EXPECT_EQ(store->GetInt(Key(58)), 58);
+        EXPECT_FALSE(log.Contains("not its own"));
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace hw
