@@ -43,6 +43,9 @@ inline constexpr const char* SeenFlyOver = "SeenFlyOver";  // int, 0: the fly-ov
 inline constexpr int StartingMoney = 1000;
 inline constexpr int StartingExperience = 1;
 inline constexpr float MouseSensivityDefault = 1;
+// The settings slider's range; a saved sensitivity outside it reads as the default.
+inline constexpr float MouseSensivityMin = 0.1f;
+inline constexpr float MouseSensivityMax = 3;
 inline constexpr int MusicDefault = 1;
 inline constexpr int DifficultyDefault = 1;
 
@@ -74,6 +77,13 @@ inline constexpr const char* ScaleZ = "_ScaleZ";
 inline constexpr const char* Health = "_Health";
 inline constexpr const char* PlacedSuffixes[] = {PosX, PosY,   PosZ,   RotX,  RotY,
                                                  RotZ, ScaleX, ScaleY, ScaleZ};
+
+// What a placement record may hold: a place within PlacedReach of the origin
+// (any other puts the piece back in storage), angles within a few turns (others
+// read as 0) and a scale above 0 up to PlacedScaleMax (others read as the kind's).
+inline constexpr float PlacedReach = 10000;
+inline constexpr float PlacedAngleMax = 3600;
+inline constexpr float PlacedScaleMax = 100;
 
 // `suffix` is one of the constants above: Placed("Chair", 3, PosX) is
 // "Chair3_PosX".

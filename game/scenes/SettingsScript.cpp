@@ -44,7 +44,8 @@ void SettingsScript::Start() {
     }
 
     if (hw::Slider* slider = Slider_Mouse.Get()) {
-        slider->SetValue(hw::PlayerPrefs::GetFloat(keys::MouseSensivity, keys::MouseSensivityDefault));
+        slider->SetValue(hw::PlayerPrefs::GetFloat(keys::MouseSensivity, keys::MouseSensivityDefault,
+                                                   keys::MouseSensivityMin, keys::MouseSensivityMax));
         hw::Ref<hw::Slider> control = slider;
         slider->onValueChanged.AddListener([self, control](const float&) {
             if (self) self->ChangeMouse(control.Get());

@@ -45,6 +45,7 @@ const std::vector<CommandSpec>& Commands() {
         {"expect-log", {A::Text}, 1, true},
         {"sounds", {}, 0},
         {"expect-sound", {A::Text, A::Op, A::Count}, 3},
+        {"expect-finite", {}, 0},
         {"load", {A::Text}, 1},
         {"expect-scene", {A::Text}, 1},
         {"timescale", {A::Scale}, 1},

@@ -130,6 +130,33 @@ TEST_F(SettingsFileTest, EachBadValueIsReportedOnceAndTakesItsDefault) {
     }
 }
 
+// A key the game does not read (a typo, most often) is reported in one line with
+// its section and the nearest key the game knows; everything else still reads.
+TEST_F(SettingsFileTest, EachUnknownKeyIsReportedWithItsSectionAndTheNearestKnownOne) {
+    WriteFile("volum = 0.5\n"
+              "[display]\nwidht = 800\nheight = 600\n"
+              "[audio]\nvolum = 0.25\n"
+              "[bindings]\nintract = \"F\"\ngrab = \"H\"\n"
+              "[nope]\nx = 1\n"
+              "[links.menu]\nAnything = \"https://example.org\"\n");
+    hw::GameSettings s;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(hw::SettingsFile::Load(path_, s, &problems));
+    const std::vector<std::string> expected = {
+        "settings: unknown key 'volum' in [audio]; the nearest known one is 'volume'",
+        "settings: unknown key 'intract' in [bindings]; the nearest known one is 'interact'",
+        "settings: unknown key 'widht' in [display]; the nearest known one is 'width'",
+        "settings: unknown section [nope]; the nearest known one is [font]",
+        "settings: unknown key 'volum' outside any section; the nearest known one is 'audio.volume'",
+    };
+    EXPECT_EQ(problems, expected);
+    EXPECT_EQ(s.display.height, 600);
+    EXPECT_EQ(s.display.width, hw::GameSettings{}.display.width);
+    EXPECT_EQ(s.bindings.at("grab"), "H");
+    EXPECT_FALSE(s.bindings.count("intract"));
+    EXPECT_EQ(s.links.menu.at("Anything"), "https://example.org");
+}
+
 TEST_F(SettingsFileTest, AFileThatIsNotTomlIsReportedAndLeftAlone) {
     const std::string garbage = "[display\nwidth = = 3\n\x01\x02";
     WriteFile(garbage);
