@@ -20,6 +20,7 @@
 
 #include "game/core/SaturatingMath.h"
 #include "game/core/SaveKeys.h"
+#include "game/scenes/SavedSettings.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void MainMenuManager::Bind(hw::TypeBuilder<MainMenuManager>& b) {
 
 void MainMenuManager::Awake() {
     Instance = this;
+    game::ApplySavedSound();
 }
 
 void MainMenuManager::Start() {
