@@ -165,8 +165,10 @@ bool CanAct(const Hestrel::ItemScript& item, const hw::World& world) {
         case ItemType::Cabinet: return Has<Hestrel::CabinetScript>(o);
         case ItemType::Drawer: return Has<Hestrel::DrawerScript>(o);
         case ItemType::Box:
-        case ItemType::Package:
-        case ItemType::crockery: return Has<Hestrel::BoxScript>(o);
+        case ItemType::Package: return Has<Hestrel::BoxScript>(o);
+        // Carried as a box, or (the chase's) swatted through its events.
+        case ItemType::crockery:
+            return Has<Hestrel::BoxScript>(o) || !item.eventToInvokeWhenInteract.entries.empty();
         case ItemType::MoneyBag: return Has<Hestrel::GainScript>(o);
         case ItemType::Seller: return Has<SellerScript>(o);
         case ItemType::NPC: return Has<Hestrel::CivilianController>(o);

@@ -9,8 +9,15 @@
 #include "platform/ads/AdsService.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/input/Cursor.h"
 #include "platform/log/Debug.h"
+#include "platform/scene/World.h"
 #include "platform/settings/GameSettings.h"
+#include "platform/time/Time.h"
+
+#include "game/ads/show_ads.h"
+#include "game/hud/GameCanvas.h"
 
 namespace {
 
@@ -50,10 +57,16 @@ void AdsControl::Awake() {
     TakeFromSettings(AdID_Banner_Android_TopRight, ads.bannerTopRight);
     TakeFromSettings(AdID_Banner_Android_Big, ads.bannerBig);
     TakeFromSettings(AdID_RewardVideo_Android, ads.rewardVideo);
+    adsOn = ads.enabled;
+    if (!adsOn) {
+        hw::Debug::Log("AdsControl: ads are off in the settings file");
+        return;
+    }
     InitAdsApp();
 }
 
 void AdsControl::Start() {
+    if (!adsOn) return;
     RequestRewardBasedVideoAd();
     RequestInterstitial();
     RequestAdsBanner();
@@ -68,9 +81,14 @@ void AdsControl::Start() {
     closeBannerBottom();
     HideIfPresent(adsBigBanner);
     HideIfPresent(adsBigBannerTopLeft);
+    started = true;
+    // Panels that opened with their scene found nothing to show yet.
+    for (show_ads* panel : gameObject()->world()->FindObjectsOfType<show_ads>())
+        if (panel->enabled()) panel->Apply();
 }
 
 void AdsControl::OnDestroy() {
+    GiveTheGameBack();
     for (auto* banner : {&adsBanner, &adsBannerTopLeft, &adsBannerBottom, &adsBannerTopRight,
                          &adsBigBanner, &adsBigBannerTopLeft})
         if (*banner) (*banner)->Destroy();
@@ -80,6 +98,7 @@ void AdsControl::OnDestroy() {
 
 void AdsControl::InitAdsApp() {
     adAppid = AdAppID_Android;
+    if (!adsOn) return;
     if (isTestAds) return;
     auto service = hw::AdsService::Current();
     if (!service) {
@@ -104,6 +123,7 @@ void AdsControl::RequestBanner(std::shared_ptr<BannerView>& slot, const std::str
 
 void AdsControl::RequestSized(std::shared_ptr<BannerView>& slot, const std::string& unit,
                               hw::AdSize size, hw::AdPosition position, bool logLoading) {
+    if (!adsOn) return;
     if (slot) slot->Destroy();
     slot = std::make_shared<BannerView>(unit, size, position);
     hw::AdRequest request = KeywordRequest();
@@ -158,6 +178,7 @@ void AdsControl::ShowRewardVideo() { RequestRewardBasedVideoAd(); }
 
 void AdsControl::RequestInterstitial() {
     adInterId = AdID_Interstital_Android;
+    if (!adsOn) return;
     if (interstitial) {
         interstitial->Destroy();
         interstitial.reset();
@@ -193,16 +214,63 @@ void AdsControl::KeepInterstitial(std::shared_ptr<InterstitialAd> ad) {
     if (interstitial && interstitial != ad) interstitial->Destroy();
     interstitial = std::move(ad);
     hw::Ref<AdsControl> self(this);
+    interstitial->OnAdFullScreenContentOpened = [self] {
+        if (AdsControl* ads = self.Get()) ads->HoldTheGame();
+    };
     interstitial->OnAdFullScreenContentClosed = [self] {
         hw::Debug::Log("Interstitial Ad full screen content closed.");
-        if (AdsControl* ads = self.Get()) ads->RequestInterstitial();
+        if (AdsControl* ads = self.Get()) {
+            ads->GiveTheGameBack();
+            ads->RequestInterstitial();
+        }
     };
     interstitial->OnAdFullScreenContentFailed = [self](const hw::AdError& error) {
         hw::Debug::LogError("Interstitial ad failed to open full screen content with error : " +
                             error.ToString());
-        if (AdsControl* ads = self.Get()) ads->RequestInterstitial();
+        if (AdsControl* ads = self.Get()) {
+            ads->GiveTheGameBack();
+            ads->RequestInterstitial();
+        }
     };
 }
+
+void AdsControl::HoldTheGame() {
+    if (holding) return;
+    holding = true;
+    heldTimeScale = hw::Time::timeScale();
+    heldLockState = static_cast<int>(hw::Cursor::lockState());
+    heldCursorVisible = hw::Cursor::visible();
+    heldListenerPause = hw::AudioListener::pause();
+    hw::Time::SetTimeScale(0);
+    hw::Cursor::SetLockState(hw::CursorLockMode::None);
+    hw::Cursor::SetVisible(true);
+    hw::AudioListener::SetPause(true);
+}
+
+void AdsControl::GiveTheGameBack() {
+    if (!holding) return;
+    holding = false;
+    hw::AudioListener::SetPause(heldListenerPause);
+    // A player who paused behind the ad finds the pause panel still up.
+    if (const Hestrel::GameCanvas* hud = Hestrel::GameCanvas::Instance.Get(); hud && hud->isPaused) return;
+    hw::Time::SetTimeScale(heldTimeScale);
+    hw::Cursor::SetLockState(static_cast<hw::CursorLockMode>(heldLockState));
+    hw::Cursor::SetVisible(heldCursorVisible);
+}
+
+std::vector<std::string> AdsControl::shownBanners() const {
+    const std::pair<const char*, const std::shared_ptr<BannerView>*> banners[] = {
+        {"adsBanner", &adsBanner},           {"adsBannerTopLeft", &adsBannerTopLeft},
+        {"adsBannerBottom", &adsBannerBottom}, {"adsBannerTopRight", &adsBannerTopRight},
+        {"adsBigBanner", &adsBigBanner},     {"adsBigBannerTopLeft", &adsBigBannerTopLeft}};
+    std::vector<std::string> shown;
+    for (const auto& [name, banner] : banners)
+        if (*banner && (*banner)->loaded() && (*banner)->shown() && !(*banner)->destroyed())
+            shown.push_back(name);
+    return shown;
+}
+
+bool AdsControl::interstitialShowing() const { return interstitial && interstitial->showing(); }
 
 void AdsControl::ShowInterstial() {
     if (interstitial && interstitial->CanShowAd()) interstitial->Show();
@@ -220,12 +288,12 @@ void AdsControl::panalAd() {
 
 bool AdsControl::CheckInterStitialAdAvailable() { return interstitial && interstitial->CanShowAd(); }
 
-void AdsControl::ShowBanner() { ShowOrComplain(adsBanner); }
-void AdsControl::ShowBannerBottom() { ShowOrComplain(adsBannerBottom); }
-void AdsControl::ShowBannerTopLeft() { ShowOrComplain(adsBannerTopLeft); }
-void AdsControl::ShowBannerTopRight() { ShowOrComplain(adsBannerTopRight); }
-void AdsControl::ShowBigBanner() { ShowOrComplain(adsBigBanner); }
-void AdsControl::ShowBigBannerTopLeft() { ShowOrComplain(adsBigBannerTopLeft); }
+void AdsControl::ShowBanner() { if (adsOn) ShowOrComplain(adsBanner); }
+void AdsControl::ShowBannerBottom() { if (adsOn) ShowOrComplain(adsBannerBottom); }
+void AdsControl::ShowBannerTopLeft() { if (adsOn) ShowOrComplain(adsBannerTopLeft); }
+void AdsControl::ShowBannerTopRight() { if (adsOn) ShowOrComplain(adsBannerTopRight); }
+void AdsControl::ShowBigBanner() { if (adsOn) ShowOrComplain(adsBigBanner); }
+void AdsControl::ShowBigBannerTopLeft() { if (adsOn) ShowOrComplain(adsBigBannerTopLeft); }
 
 void AdsControl::closeBanner() { HideIfPresent(adsBanner); }
 void AdsControl::closeBannerTopLeft() { HideIfPresent(adsBannerTopLeft); }
@@ -264,6 +332,8 @@ void AdsControl::Bind(hw::TypeBuilder<AdsControl>& b) {
     b.Field("adBannerLeftId", &AdsControl::adBannerLeftId);
     b.Field("adBannerRightId", &AdsControl::adBannerRightId);
     b.Field("adRewardVideoId", &AdsControl::adRewardVideoId);
+    b.Property("shownBanners", &AdsControl::shownBanners);
+    b.Property("interstitialShowing", &AdsControl::interstitialShowing);
     b.Method("InitAdsApp", &AdsControl::InitAdsApp);
     b.Method("RequestInterstitial", &AdsControl::RequestInterstitial);
     b.Method("RequestAdsBanner", &AdsControl::RequestAdsBanner);

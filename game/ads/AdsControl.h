@@ -1,6 +1,12 @@
 #pragma once
 // AdsControl: every ad placement: six banners and one interstitial, requested at start,
 // hidden, then shown and hidden by show_ads panels. A closed interstitial is requested again.
+// Panels already open when the placements are first requested get what they ask for then.
+// While the interstitial covers the screen the game stands still, silent, with the pointer
+// free for its close button; closing it gives the game back as it was. With ads off in the
+// settings file nothing is requested or shown.
+
+#include <vector>
 
 #include <memory>
 #include <string>
@@ -77,6 +83,9 @@ public:
     void closeBannerBigTopLeft();
     void destroyBanner();
 
+    // Whether placements exist to be shown: false before the first frame and with ads off.
+    bool ready() const { return started && adsOn; }
+
     void Awake() override;
     void Start() override;
     // Takes the placements down: they would stay on screen after their scene.
@@ -85,6 +94,21 @@ public:
     static void Bind(hw::TypeBuilder<AdsControl>& b);
 
 private:
+    bool adsOn = true;
+    bool started = false;
+    // The game as the interstitial found it, given back when it closes.
+    bool holding = false;
+    float heldTimeScale = 1;
+    int heldLockState = 0;
+    bool heldCursorVisible = true;
+    bool heldListenerPause = false;
+
+    void HoldTheGame();
+    void GiveTheGameBack();
+    // For scenarios: the banners now on screen, by their field names, and the interstitial.
+    std::vector<std::string> shownBanners() const;
+    bool interstitialShowing() const;
+
     void HandleInitCompleteAction();
     // Creates and loads one banner; the old one in `slot` is destroyed, or it would
     // stay on screen with nothing left to hide it.

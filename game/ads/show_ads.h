@@ -1,6 +1,8 @@
 #pragma once
 // show_ads: on a panel; each time the panel is enabled it hides and shows banners and shows
-// interstitials as its flags say.
+// interstitials as its flags say. A panel open before the ads manager's first frame gets
+// them from the manager once its placements exist. With hideOnDisable set, closing the panel
+// hides the banners it showed (a pause panel's rectangle must not outlive the pause).
 
 #include "platform/core/Component.h"
 
@@ -26,8 +28,13 @@ public:
     bool isHideBottom = false;
     bool interstitial1 = false;
     bool interstitial2 = false;
+    bool hideOnDisable = false;
+
+    // The flags' hides and shows, now.
+    void Apply();
 
     void OnEnable() override;
+    void OnDisable() override;
 
     static void Bind(hw::TypeBuilder<show_ads>& b);
 };

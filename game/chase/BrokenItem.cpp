@@ -17,6 +17,7 @@
 #include "game/chase/QuestManager.h"
 #include "game/chase/SoundManager.h"
 #include "game/interaction/BoxScript.h"
+#include "game/player/FirstPersonController.h"
 
 void BrokenItem::Bind(hw::TypeBuilder<BrokenItem>& b) {
     b.Field("brokenPlateTemplate", &BrokenItem::brokenPlateTemplate);
@@ -27,6 +28,7 @@ void BrokenItem::Bind(hw::TypeBuilder<BrokenItem>& b) {
     b.Field("objectLocation", &BrokenItem::objectLocation);
     b.Field("Collider", &BrokenItem::Collider);
     b.Method("BreakPlate", &BrokenItem::BreakPlate);
+    b.Method("Swat", &BrokenItem::Swat);
     b.Singleton<QuestManager>();
     b.Singleton<GrannyAI>();
     b.Singleton<GameMechanics>();
@@ -36,6 +38,11 @@ void BrokenItem::Bind(hw::TypeBuilder<BrokenItem>& b) {
 void BrokenItem::Start() {
     Collider = GetComponent<hw::Collider>();
     startPosition = transform()->position();
+}
+
+void BrokenItem::Swat() {
+    Hestrel::FirstPersonController* cat = Hestrel::FirstPersonController::Instance.Get();
+    if (cat && cat->enabled()) cat->Attack();
 }
 
 void BrokenItem::OnCollisionEnter(const hw::Collision& collision) {

@@ -34,6 +34,8 @@ private:
 
 public:
     void BreakPlate();
+    // The piece's tap and interact: the cat swats at it, with the swat's own delay and reach.
+    void Swat();
 
     void Start() override;
     void OnCollisionEnter(const hw::Collision& collision) override;

@@ -22,10 +22,9 @@ void CatSwatInput::Update() {
 }
 
 bool CatSwatInput::PointerOnScene() const {
+    // A finger holds the primary button too: its tap is the button's or the tap target's.
+    if (hw::Input::touchCount() > 0) return false;
     const hw::UISystem* ui = hw::UISystem::Of(*this);
-    // A finger holds the primary button too, wherever the cursor is locked: a tap on an
-    // on-screen button is the button's.
-    if (hw::Input::touchCount() > 0) return !ui || !ui->IsPointerOverUI(hw::Input::GetTouch(0).position);
     // A locked pointer points at no button: every click is a swat.
     if (hw::Cursor::lockState() == hw::CursorLockMode::Locked || !ui) return true;
     const hw::Vector3 at = hw::Input::mousePosition();

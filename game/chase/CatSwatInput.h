@@ -1,9 +1,10 @@
 #pragma once
 // CatSwatInput: the cat's swat from the input layer. The swat key (held by the on-screen
-// swat button too) or a press of the primary pointer button on the scene starts
-// `controller.Attack()`. A press that lands on the UI is the UI's (the on-screen buttons
-// hold the primary button as well), and nothing swats while the controller is off
-// (knock-out, pause).
+// swat button too) or a click of the primary mouse button on the scene starts
+// `controller.Attack()`. A click that lands on the UI is the UI's, and nothing swats while
+// the controller is off (knock-out, pause). A finger swats through the swat button, or by
+// tapping the crockery under the crosshair (its tap target, as every tappable thing):
+// a finger on the scene alone would swat twice, once here and once through the tap.
 
 #include "platform/core/Component.h"
 #include "platform/input/KeyCode.h"

@@ -5,6 +5,8 @@
 #include "game/chase/BreakableObjectsManager.h"
 #include "game/chase/BrokenItem.h"
 #include "game/chase/CatSwatInput.h"
+#include "game/chase/ChaseAlert.h"
+#include "game/chase/FootstepSounds.h"
 #include "game/chase/GameMechanics.h"
 #include "game/chase/GrannyAI.h"
 #include "game/chase/GrannyState.h"
@@ -30,6 +32,8 @@ void RegisterChaseTypes() {
     hw::TypeRegistry::Get<Puganay>();
     hw::TypeRegistry::Get<moveObstacle>();
     hw::TypeRegistry::Get<CatSwatInput>();
+    hw::TypeRegistry::Get<ChaseAlert>();
+    hw::TypeRegistry::Get<FootstepSounds>();
 }
 
 }  // namespace game

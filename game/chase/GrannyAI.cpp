@@ -7,12 +7,14 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/random/Random.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 
 #include "game/chase/SoundManager.h"
+#include "game/core/SaveKeys.h"
 #include "game/player/FirstPersonController.h"
 #include "game/store/GameManager.h"
 
@@ -35,6 +37,7 @@ void GrannyAI::Bind(hw::TypeBuilder<GrannyAI>& b) {
     b.Field("weapon", &GrannyAI::weapon).Required();
     b.Field("screenFadeCanvas", &GrannyAI::screenFadeCanvas).Required();
     b.Field("catController", &GrannyAI::catController);
+    b.Field("wakePoints", &GrannyAI::wakePoints);
     b.Field("isChasing", &GrannyAI::isChasing);
     b.Method("OnPlateBreak", &GrannyAI::OnPlateBreak);
     b.Method("FadeToBlack", &GrannyAI::FadeToBlack);
@@ -43,11 +46,38 @@ void GrannyAI::Bind(hw::TypeBuilder<GrannyAI>& b) {
     b.Singleton<GameManager>();
 }
 
+namespace {
+
+// How much farther than her sight a waking cat must be: the fade-in lasts 1.5 s, and a
+// wandering Granny covers well under a unit in it.
+constexpr float kWakeMargin = 1;
+
+struct Difficulty {
+    float chaseLength;  // times chaseDuration
+    float chaseSpeed;   // times the chase's speed of 2
+};
+
+// Easy, Normal, Hard, as the menu's list orders them.
+constexpr Difficulty kDifficulties[] = {{0.7f, 0.85f}, {1, 1}, {1.3f, 1.15f}};
+
+}  // namespace
+
 void GrannyAI::Awake() {
     Instance = this;
 }
 
+void GrannyAI::ApplyDifficulty() {
+    int level = hw::PlayerPrefs::GetInt(game::SaveKeys::Difficulty, game::SaveKeys::DifficultyDefault);
+    if (level == -1) level = 0;  // the settings panel's stand-in for the first choice
+    if (level < 0 || level > 2) level = game::SaveKeys::DifficultyDefault;
+    const Difficulty& d = kDifficulties[level];
+    chaseDuration = normalChaseDuration * d.chaseLength;
+    chaseSpeedScale = d.chaseSpeed;
+}
+
 void GrannyAI::Start() {
+    normalChaseDuration = chaseDuration;
+    ApplyDifficulty();
     agent = GetComponent<hw::NavMeshAgent>();
     animator = GetComponent<hw::Animator>();
     if (!agent) {
@@ -140,6 +170,8 @@ void GrannyAI::Investigate() {
         currentState = GrannyState::Searching;
         searchTimer = searchDuration;
     } else {
+        // Beside the mess with the culprit in sight: no search, after it.
+        StartChasing();
         hw::Debug::Log("Granny found the cat!");
     }
 }
@@ -157,6 +189,7 @@ void GrannyAI::Search() {
 }
 
 void GrannyAI::StartChasing() {
+    ApplyDifficulty();  // a change made on the pause panel counts from the next chase
     isChasing = true;
     ShowWeapon(true);
     currentState = GrannyState::Chasing;
@@ -179,7 +212,7 @@ void GrannyAI::ChaseCat() {
     agent->SetDestination(cat->position());
     SetAnimBool("isRunning", true);
     SetAnimBool("isWalking", false);
-    agent->SetSpeed(2);
+    agent->SetSpeed(2 * chaseSpeedScale);
     if (CatDistance() <= attackRange) AttackCat();
 }
 
@@ -219,7 +252,7 @@ void GrannyAI::OnScreenBlack() {
     if (auto* sounds = SoundManager::Instance.Get()) sounds->PlaySoundF(sounds->Lose);
     hw::Debug::Log("Game Over or Restart Logic Here");
     const GameManager* game = GameManager::Instance.Get();
-    if (game && game->SpawnPos && cat) cat->SetPosition(game->SpawnPos->position());
+    if (game && game->SpawnPos && cat) cat->SetPosition(WakePoint());
     else hw::Debug::LogError("GrannyAI: no GameManager.SpawnPos; the cat stays where it was struck");
     if (agent) {
         agent->SetIsStopped(false);
@@ -235,7 +268,30 @@ void GrannyAI::OnScreenBlack() {
         ->SetLink(gameObject());
 }
 
+hw::Vector3 GrannyAI::WakePoint() const {
+    const hw::Vector3 granny = transform()->position();
+    const hw::Vector3 spawn = GameManager::Instance->SpawnPos->position();
+    float best = hw::Vector3::Distance(spawn, granny);
+    if (best > detectionRange + kWakeMargin) return spawn;
+    hw::Vector3 point = spawn;
+    for (const hw::Ref<hw::Transform>& candidate : wakePoints) {
+        const hw::Transform* t = candidate.Get();
+        if (!t) continue;
+        const float d = hw::Vector3::Distance(t->position(), granny);
+        if (d > best) {
+            best = d;
+            point = t->position();
+        }
+    }
+    return point;
+}
+
 void GrannyAI::FadeIn() {
+    // She wandered on behind the black screen: the cat must not open its eyes beside her.
+    const GameManager* game = GameManager::Instance.Get();
+    if (cat && game && game->SpawnPos &&
+        hw::Vector3::Distance(cat->position(), transform()->position()) <= detectionRange + kWakeMargin)
+        cat->SetPosition(WakePoint());
     hw::Ref<GrannyAI> self = this;
     auto giveBack = [self] {
         if (auto* granny = self.Get()) {

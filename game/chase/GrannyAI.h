@@ -1,7 +1,13 @@
 #pragma once
 // GrannyAI: Granny wanders, walks to every broken plate, searches there, chases the cat for
 // chaseDuration seconds and, on reaching it, knocks it out: fade to black, back to the
-// spawn position, fade in.
+// spawn position, fade in. A cat she finds beside the broken plate is chased at once, and a
+// knocked-out cat never wakes within her sight: when the spawn position is too near her it
+// wakes on the farthest of `wakePoints`. The saved difficulty sets how long and how fast she
+// chases; Normal is as the fields say.
+
+#include <vector>
+
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
@@ -46,9 +52,13 @@ public:
     hw::Ref<hw::SceneObject> weapon;
     hw::Ref<hw::CanvasGroup> screenFadeCanvas;
     hw::Ref<Hestrel::FirstPersonController> catController;  // may be unset
+    // Where the cat may wake instead of GameManager.SpawnPos; may be empty.
+    std::vector<hw::Ref<hw::Transform>> wakePoints;
 
 private:
     bool isChasing = false;
+    float normalChaseDuration = 10;  // as the scene gave it, for Normal
+    float chaseSpeedScale = 1;       // from the saved difficulty
 
 public:
     void OnPlateBreak(hw::Vector3 breakLocation);
@@ -76,6 +86,9 @@ private:
     void OnScreenBlack();
     void FadeIn();
     float CatDistance() const;
+    // SpawnPos when it is out of her sight with room to spare, else the wake point farthest from her.
+    hw::Vector3 WakePoint() const;
+    void ApplyDifficulty();
     bool AtBreakSpot() const;
     void SetAnimBool(const char* name, bool value);
     void SetAnimTrigger(const char* name);

@@ -1,12 +1,14 @@
 #include "game/chase/Puganay.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/World.h"
 
 #include "game/chase/GameMechanics.h"
+#include "game/chase/GrannyAI.h"
 #include "game/chase/SoundManager.h"
 
 void Puganay::Bind(hw::TypeBuilder<Puganay>& b) {
@@ -23,5 +25,7 @@ void Puganay::OnTriggerEnter(hw::Collider* other) {
         if (auto* pop = effects->ballonPop.Get()) pop->Play();
     }
     if (auto* sounds = SoundManager::Instance.Get()) sounds->PlaySoundF(sounds->Pop);
+    // The bang carries: Granny comes to see, as she does to a crash.
+    if (auto* granny = GrannyAI::Instance.Get()) granny->OnPlateBreak(transform()->position());
     gameObject()->world()->Destroy(gameObject());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Puganay: a balloon that pops when the player touches it.
+// Puganay: a balloon that pops when the player touches it. Granny, when there is one, hears
+// the bang and goes to look, as she does to a broken plate: a lure.
 
 #include "platform/core/Component.h"
 

@@ -25,13 +25,27 @@ void SoundManager::Bind(hw::TypeBuilder<SoundManager>& b) {
 }
 
 void SoundManager::Awake() {
-    // The first scene's manager serves the whole run; later scenes' copies step aside.
-    if (Instance && Instance.Get() != this) {
+    // The first scene's manager serves the whole run; later scenes' copies step aside,
+    // leaving it their clips.
+    if (SoundManager* kept = Instance.Get(); kept && kept != this) {
+        kept->TakeClipsOf(*this);
         gameObject()->world()->Destroy(gameObject());
         return;
     }
     Instance = this;
     gameObject()->world()->DontDestroyOnLoad(gameObject());
+}
+
+void SoundManager::TakeClipsOf(const SoundManager& sceneCopy) {
+    using Clips = std::vector<hw::AssetRef<hw::AudioClip>> SoundManager::*;
+    using Clip = hw::AssetRef<hw::AudioClip> SoundManager::*;
+    for (Clips list : {&SoundManager::PunchSounds, &SoundManager::PickSounds, &SoundManager::Laugh,
+                       &SoundManager::BreakSoundGlass})
+        this->*list = sceneCopy.*list;
+    for (Clip clip : {&SoundManager::CashReg, &SoundManager::Approved, &SoundManager::Rejected,
+                      &SoundManager::Pop, &SoundManager::Lose, &SoundManager::Win, &SoundManager::Pan})
+        this->*clip = sceneCopy.*clip;
+    volume = sceneCopy.volume;
 }
 
 void SoundManager::PlaySound(hw::AssetRef<hw::AudioClip> clip, hw::Vector3 position) {

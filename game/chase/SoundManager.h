@@ -1,6 +1,8 @@
 #pragma once
-// SoundManager: the game's sound player, kept across scene loads (later copies remove
-// themselves). Positioned one-shots overlap; PlaySoundF never interrupts the shared source.
+// SoundManager: the game's sound player, kept across scene loads. A later scene's copy hands
+// its clips to the kept one and removes itself, so every scene plays the sounds it was
+// given, whichever scene came first. Positioned one-shots overlap; PlaySoundF never
+// interrupts the shared source.
 
 #include <vector>
 
@@ -39,6 +41,12 @@ public:
     void PlaySoundF(hw::AssetRef<hw::AudioClip> clip);
 
     void Awake() override;
+
+private:
+    // Everything this scene's copy configured, bar the shared source, which stays the kept one's.
+    void TakeClipsOf(const SoundManager& sceneCopy);
+
+public:
 
     static void Bind(hw::TypeBuilder<SoundManager>& b);
 };

@@ -30,6 +30,7 @@ inline constexpr const char* Day = "Day";                        // int, 0
 inline constexpr const char* MeetBeforeSeller = "Meet_Before_Seller";  // int, 0
 inline constexpr const char* CurrentQuestIndex = "CurrentQuestIndex";  // int, 0
 inline constexpr const char* BrokenObjects = "BrokenObjects";          // int, 0
+inline constexpr const char* ChaseTime = "ChaseTime";                  // float, 0: seconds played on the quests
 // 1 once a wait has been seen to its end; from then on a press skips it (flushed at once).
 inline constexpr const char* SeenLoading = "SeenLoading";  // int, 0: the start-up loading screen
 inline constexpr const char* SeenOpening = "SeenOpening";  // int, 0: Quick start's wait
@@ -46,6 +47,9 @@ inline constexpr int CurrentSaveLayout = 2;
 inline constexpr int StartingMoney = 1000;
 inline constexpr int StartingExperience = 1;
 inline constexpr float MouseSensivityDefault = 1;
+// The settings slider's range; a saved sensitivity outside it reads as the default.
+inline constexpr float MouseSensivityMin = 0.1f;
+inline constexpr float MouseSensivityMax = 3;
 inline constexpr int MusicDefault = 1;
 inline constexpr int DifficultyDefault = 1;
 
@@ -77,6 +81,13 @@ inline constexpr const char* ScaleZ = "_ScaleZ";
 inline constexpr const char* Health = "_Health";
 inline constexpr const char* PlacedSuffixes[] = {PosX, PosY,   PosZ,   RotX,  RotY,
                                                  RotZ, ScaleX, ScaleY, ScaleZ};
+
+// What a placement record may hold: a place within PlacedReach of the origin
+// (any other puts the piece back in storage), angles within a few turns (others
+// read as 0) and a scale above 0 up to PlacedScaleMax (others read as the kind's).
+inline constexpr float PlacedReach = 10000;
+inline constexpr float PlacedAngleMax = 3600;
+inline constexpr float PlacedScaleMax = 100;
 
 // `suffix` is one of the constants above: Placed("Chair", 3, PosX) is
 // "Chair3_PosX".
@@ -132,7 +143,7 @@ inline constexpr const char* Template = "Template";
 inline constexpr const char* KeptByNewGame[] = {
     MouseSensivity, Music,       Difficulty,  Player,       ProfileName,       Cash,
     First,          PrivacyPolicy, Cut,       SeenLoading,  SeenOpening,       SeenFlyOver,
-    CurrentQuestIndex, BrokenObjects, SaveLayout};
+    CurrentQuestIndex, BrokenObjects, ChaseTime, SaveLayout};
 
 // A one-off collectable's flag (int, default 0, 1 once collected): its UniqueID
 // itself.

@@ -29,6 +29,7 @@
 #include "game/player/FirstPersonController.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/MechanicSelectionManager.h"
+#include "game/scenes/TimelineManager.h"
 #include "game/store/GameManager.h"
 
 namespace Hestrel {
@@ -160,12 +161,16 @@ void GameCanvas::Update() {
         }
     }
     FollowPointerKey();
+    playerHeldBack_ = TimelineManager::Instance.Get() != nullptr;
 }
 
 bool GameCanvas::InFreePlay() const {
     AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
     if (manager && manager->CurrentMode != Mode::Free) return false;
     if (isGameOver || isPaused || IsShown(MapPanel)) return false;
+    // Until the fly-over has handed the player over, a key press only skips it: the frame
+    // it is skipped in still counts as the fly-over's.
+    if (playerHeldBack_) return false;
     // The computer's screen holds the pointer and the player itself.
     GameManager* cash = GameManager::Instance.Get();
     return !(cash && cash->IsPanelActive);
@@ -417,6 +422,8 @@ void GameCanvas::Click_BacktoMenu() {
 void GameCanvas::Click_Restart() {
     hw::SceneManager::LoadScene(hw::SceneManager::GetActiveScene().buildIndex);
 }
+
+void GameCanvas::EndPlay() { isGameOver = true; }
 
 void GameCanvas::Show_GameOverPanel() {
     EnableCameraLook(false);

@@ -108,6 +108,9 @@ public:
     void Click_BacktoMenu();
     void Click_Restart();
     void Show_GameOverPanel();
+    // The play is over for good (a won chase behind its panel): from now on no pause, tool
+    // panel, map or pointer key opens anything under it.
+    void EndPlay();
     // Opens the note reader 0.25 s later; notes start it on the HUD directly.
     hw::Routine ShowNoteNow(std::string text);
 
@@ -133,6 +136,7 @@ private:
     void FollowPointerKey();
 
     bool pointerFreedByKey_ = false;
+    bool playerHeldBack_ = false;  // at the end of the last frame: the fly-over still runs
 };
 
 }  // namespace Hestrel

@@ -104,9 +104,13 @@ void ItemScript::Interact() {
             InvokeIfSet(eventToInvokeWhenInteract);
             break;
         case ItemType::Package:
-        case ItemType::crockery:
             InvokeIfSet(eventToInvokeWhenInteract);
             if (auto* box = Sibling<BoxScript>("BoxScript")) box->Interact();
+            break;
+        case ItemType::crockery:
+            InvokeIfSet(eventToInvokeWhenInteract);
+            // Carried when it is a loose box; the chase's crockery, with none, is only swatted.
+            if (auto* box = gameObject()->GetComponent<BoxScript>()) box->Interact();
             break;
         case ItemType::MedKit:
             usedUp = true;

@@ -1,5 +1,6 @@
 #include "game/inventory/InventoryManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -83,6 +84,9 @@ bool Locating() {
     return game && game->CurrentMode == Mode::InInventoryLocating;
 }
 
+// Said when a save can hold no more of a kind.
+constexpr const char* kNoRoom = "No room for more!";
+
 void Warn(const std::string& text, bool positive) {
     if (GameCanvas* canvas = GameCanvas::Instance.Get()) canvas->Show_Warning_Not(text, positive);
 }
@@ -120,8 +124,9 @@ const char* EquipmentTypeName(EquipmentType type) {
     return type == EquipmentType::Poster ? "Poster" : "Decoration";
 }
 
-// A saved placement count is the highest record number of its kind; no player places
-// more than this many, so a larger count is a damaged save, read only this far.
+// A saved placement count is the highest record number of its kind; the loader reads
+// records up to this many, so a larger count is a damaged save, read only this far,
+// and a new record never takes a number past it.
 constexpr int kMaxPlacedRecords = 10000;
 
 int PlacedRecordsToRead(const std::string& name) {
@@ -133,6 +138,23 @@ int PlacedRecordsToRead(const std::string& name) {
     return kMaxPlacedRecords;
 }
 
+// The record number a new placement of `name` takes: the one after the count while
+// that is within what the loader reads, else the first free one within it; -1 when
+// every one is taken.
+int NextRecord(const std::string& name) {
+    int c = hw::PlayerPrefs::GetInt(keys::PlacedCount(name), keys::PlacedCountDefault);
+    if (c < kMaxPlacedRecords) return std::max(c, keys::PlacedCountDefault) + 1;
+    for (int n = 0; n <= kMaxPlacedRecords; ++n)
+        if (!Live(name, n)) return n;
+    return -1;
+}
+
+bool RoomFor(const EquipmentScript* equipment) {
+    if (!equipment || !equipment->EquipmentDetail || NextRecord(equipment->EquipmentDetail->Name) >= 0) return true;
+    Warn(kNoRoom, false);
+    return false;
+}
+
 }  // namespace
 
 std::string InventoryManager::CatalogueFault(const std::vector<hw::Ref<PhysicalEquipmentDetails>>& list) {
@@ -140,8 +162,8 @@ std::string InventoryManager::CatalogueFault(const std::vector<hw::Ref<PhysicalE
                                         keys::First, keys::Player, keys::PrivacyPolicy, keys::Cut,
                                         keys::MouseSensivity, keys::Music, keys::Difficulty, keys::Day,
                                         keys::MeetBeforeSeller, keys::CurrentQuestIndex,
-                                        keys::BrokenObjects, keys::SeenLoading, keys::SeenOpening,
-                                        keys::SeenFlyOver};
+                                        keys::BrokenObjects, keys::ChaseTime, keys::SeenLoading,
+                                        keys::SeenOpening, keys::SeenFlyOver};
     for (std::size_t i = 0; i < list.size(); ++i) {
         const PhysicalEquipmentDetails* d = list[i].Get();
         if (!d) return "InventoryManager: catalogue entry " + std::to_string(i) + " is empty";
@@ -234,10 +256,15 @@ void InventoryManager::Buy(EquipmentScript* equipment) {
         Warn("Insufficent Experience!", false);
         return;
     }
+    // A stock at the top of the int range (a damaged save) takes no more, and costs nothing.
+    if (equipment->CurrentInStorage == INT_MAX) {
+        Warn(kNoRoom, false);
+        return;
+    }
     if (game->playerValues.Money >= details->Price) {
         hw::PlayerPrefs::Batch purchase;  // the money and the piece bought, saved together
         game->Spend(details->Price);
-        equipment->CurrentInStorage += 1;
+        equipment->CurrentInStorage = game::SaturatingAdd(equipment->CurrentInStorage, 1);
         hw::PlayerPrefs::SetInt(keys::Storage(details->Name), equipment->CurrentInStorage);
         hw::PlayerPrefs::Save();
         Warn("Added to Inventory!", true);
@@ -259,7 +286,7 @@ void InventoryManager::Recover(std::string name) {
         hw::Debug::LogError("InventoryManager: no slot for equipment '" + name + "'");
         return;
     }
-    slot->CurrentInStorage += 1;
+    slot->CurrentInStorage = game::SaturatingAdd(slot->CurrentInStorage, 1);
     hw::PlayerPrefs::SetInt(keys::Storage(name), slot->CurrentInStorage);
     hw::PlayerPrefs::Save();
     Warn("Added to Inventory!", true);
@@ -282,14 +309,14 @@ void InventoryManager::BeginLocating(hw::SceneObject* original, EquipmentScript*
 }
 
 void InventoryManager::Use(EquipmentScript* equipment) {
-    if (!equipment || equipment->CurrentInStorage <= 0) return;
+    if (!equipment || equipment->CurrentInStorage <= 0 || !RoomFor(equipment)) return;
     PhysicalEquipmentDetails* details = equipment->EquipmentDetail.Get();
     if (!details) return;
     BeginLocating(details->gameObject(), equipment);
 }
 
 void InventoryManager::MyUse(hw::SceneObject* ObjectToPlace, EquipmentScript* equipment) {
-    if (!ObjectToPlace || !equipment) return;
+    if (!ObjectToPlace || !equipment || !RoomFor(equipment)) return;
     if (GameMechanics* mechanics = GameMechanics::instance.Get()) {
         if (hw::SceneObject* o = mechanics->OpenBoxBtn.Get()) o->SetActive(false);
         if (hw::SceneObject* o = mechanics->BoxInHand.Get()) o->SetActive(false);
@@ -413,6 +440,11 @@ void InventoryManager::Update() {
 void InventoryManager::ConfirmLocating() {
     hw::SceneObject* piece = CreatedObject.Get();
     if (!piece) return;
+    // A move frees its own record first; a new piece needs a free one.
+    if (!moving_ && !RoomFor(currentEquipment.Get())) {
+        CancelLocating();
+        return;
+    }
     if (GameMechanics* mechanics = GameMechanics::instance.Get()) {
         if (hw::SceneObject* o = mechanics->PlaceProductButton.Get()) o->SetActive(false);
         if (hw::SceneObject* o = mechanics->GrabBtn.Get()) o->SetActive(false);
@@ -461,8 +493,15 @@ void InventoryManager::SavetoSystem(hw::SceneObject* newOne, EquipmentScript* eq
         return;
     }
     const std::string name = equipment->EquipmentDetail->Name;
-    int n = game::SaturatingAdd(hw::PlayerPrefs::GetInt(keys::PlacedCount(name), keys::PlacedCountDefault), 1);
-    hw::PlayerPrefs::SetInt(keys::PlacedCount(name), n);
+    const int n = NextRecord(name);
+    if (n < 0) {
+        hw::Debug::LogWarning("InventoryManager: no record is free for another '" + name + "'");
+        return;
+    }
+    if (n > hw::PlayerPrefs::GetInt(keys::PlacedCount(name), keys::PlacedCountDefault))
+        hw::PlayerPrefs::SetInt(keys::PlacedCount(name), n);
+    // A record number used before may still hold the health of the piece it was.
+    hw::PlayerPrefs::DeleteKey(keys::Placed(name, n, keys::Health));
     hw::Transform* t = newOne->transform();
     hw::Vector3 p = t->position(), r = t->eulerAngles(), s = t->localScale();
     const float values[] = {p.x, p.y, p.z, r.x, r.y, r.z, s.x, s.y, s.z};
@@ -495,11 +534,34 @@ void InventoryManager::LoadBuiltObjects() {
         if (!slot || !slot->EquipmentDetail) continue;
         PhysicalEquipmentDetails* kind = slot->EquipmentDetail.Get();
         const std::string name = kind->Name;
+        const hw::Vector3 kindScale = kind->transform()->localScale();
         int c = PlacedRecordsToRead(name);
         for (int n = 0; n <= c; ++n) {
             if (!Live(name, n)) continue;
+            auto key = [&](int i) { return keys::Placed(name, n, keys::PlacedSuffixes[i]); };
             float v[9];
-            for (int i = 0; i < 9; ++i) v[i] = hw::PlayerPrefs::GetFloat(keys::Placed(name, n, keys::PlacedSuffixes[i]));
+            bool placeable = true;
+            for (int i = 0; i < 3; ++i) {
+                v[i] = hw::PlayerPrefs::GetFloat(key(i));
+                placeable = placeable && std::fabs(v[i]) <= keys::PlacedReach;  // false for NaN
+            }
+            if (!placeable) {
+                // No place to stand it: the piece is not lost, it goes back to storage.
+                hw::Debug::LogWarning("InventoryManager: placed '" + name + "' " + std::to_string(n) +
+                                      " was saved at no place; it is back in the inventory");
+                DeleteRecord(name, n);
+                slot->CurrentInStorage = game::SaturatingAdd(
+                    hw::PlayerPrefs::GetInt(keys::Storage(name), 0), 1);
+                hw::PlayerPrefs::SetInt(keys::Storage(name), slot->CurrentInStorage);
+                hw::PlayerPrefs::Save();
+                continue;
+            }
+            for (int i = 3; i < 6; ++i) v[i] = hw::PlayerPrefs::GetFloat(key(i), 0, -keys::PlacedAngleMax, keys::PlacedAngleMax);
+            const float scaleDefault[3] = {kindScale.x, kindScale.y, kindScale.z};
+            for (int i = 6; i < 9; ++i) {
+                v[i] = hw::PlayerPrefs::GetFloat(key(i), scaleDefault[i - 6], 0, keys::PlacedScaleMax);
+                if (!(v[i] > 0)) v[i] = scaleDefault[i - 6];  // a piece of no size cannot be seen or taken back
+            }
             hw::SceneObject* copy = gameObject()->world()->Instantiate(*kind->gameObject(), hw::Vector3(v[0], v[1], v[2]),
                                                          hw::Quaternion::Euler(v[3], v[4], v[5]),
                                                          shop ? shop->transform() : nullptr);

@@ -19,8 +19,8 @@ namespace Hestrel {
 namespace {
 
 float Sensitivity() {
-    return hw::PlayerPrefs::GetFloat(game::SaveKeys::MouseSensivity,
-                                     game::SaveKeys::MouseSensivityDefault);
+    return hw::PlayerPrefs::GetFloat(game::SaveKeys::MouseSensivity, game::SaveKeys::MouseSensivityDefault,
+                                     game::SaveKeys::MouseSensivityMin, game::SaveKeys::MouseSensivityMax);
 }
 
 // One turn past a full circle either way is folded back once, then the angle is held in range.

@@ -22,6 +22,7 @@
 #include "game/core/SaturatingMath.h"
 #include "game/core/SaveKeys.h"
 #include "game/save/SaveLayout.h"
+#include "game/scenes/SavedSettings.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void MainMenuManager::Bind(hw::TypeBuilder<MainMenuManager>& b) {
 
 void MainMenuManager::Awake() {
     Instance = this;
+    game::ApplySavedSound();
 }
 
 void MainMenuManager::Start() {

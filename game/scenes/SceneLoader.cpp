@@ -15,6 +15,7 @@
 #include "platform/time/Time.h"
 
 #include "game/core/SaveKeys.h"
+#include "game/scenes/SavedSettings.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void SceneLoader::Bind(hw::TypeBuilder<SceneLoader>& b) {
 }
 
 void SceneLoader::Start() {
+    game::ApplySavedSound();
     hw::PlayerPrefs::SetInt(game::SaveKeys::PrivacyPolicy, 1);
     hw::PlayerPrefs::Save();
     hw::QualitySettings::SetQualityLevel(ChosenQualityLevel());

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/audio/AudioListener.h"
 #include "platform/log/Debug.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/store/PlayerPrefs.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Toggle.h"
 
 #include "game/core/SaveKeys.h"
+#include "game/scenes/SavedSettings.h"
 
 namespace Hestrel {
 
@@ -44,7 +44,8 @@ void SettingsScript::Start() {
     }
 
     if (hw::Slider* slider = Slider_Mouse.Get()) {
-        slider->SetValue(hw::PlayerPrefs::GetFloat(keys::MouseSensivity, keys::MouseSensivityDefault));
+        slider->SetValue(hw::PlayerPrefs::GetFloat(keys::MouseSensivity, keys::MouseSensivityDefault,
+                                                   keys::MouseSensivityMin, keys::MouseSensivityMax));
         hw::Ref<hw::Slider> control = slider;
         slider->onValueChanged.AddListener([self, control](const float&) {
             if (self) self->ChangeMouse(control.Get());
@@ -54,7 +55,7 @@ void SettingsScript::Start() {
     if (hw::Toggle* toggle = Toggle_SoundFX.Get()) {
         bool on = hw::PlayerPrefs::GetInt(keys::Music, keys::MusicDefault) == 1;
         toggle->SetIsOn(on);
-        hw::AudioListener::SetVolume(on ? 1.0f : 0.0f);
+        game::ApplySavedSound();
         hw::Ref<hw::Toggle> control = toggle;
         toggle->onValueChanged.AddListener([self, control](const bool&) {
             if (self) self->ChangeMusic(control.Get());
@@ -77,10 +78,7 @@ void SettingsScript::ChangeMouse(hw::Slider* slider) {
 
 void SettingsScript::ChangeMusic(hw::Toggle* toggle) {
     if (!toggle) return;
-    bool on = toggle->isOn();
-    hw::PlayerPrefs::SetInt(keys::Music, on ? 1 : 0);
-    hw::PlayerPrefs::Save();
-    hw::AudioListener::SetVolume(on ? 1.0f : 0.0f);
+    game::SetSound(toggle->isOn());
 }
 
 }  // namespace Hestrel

@@ -13,6 +13,8 @@ void TimelineManager::Bind(hw::TypeBuilder<TimelineManager>& b) {
     b.Singleton<GameManager>();
 }
 
+void TimelineManager::Awake() { Instance = this; }
+
 void TimelineManager::Start() { skip_.Begin(game::SaveKeys::SeenFlyOver, skipHint); }
 
 void TimelineManager::Update() {
@@ -31,4 +33,5 @@ void TimelineManager::StartGameplay() {
             if (shown) shown->SetActive(true);
     }
     gameObject()->SetActive(false);
+    if (Instance.Get() == this) Instance = nullptr;
 }

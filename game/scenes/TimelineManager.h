@@ -15,10 +15,14 @@ class TypeBuilder;
 
 class TimelineManager : public hw::Component {
 public:
+    // The fly-over of the running scene; empty once it has handed over.
+    static inline hw::Ref<TimelineManager> Instance;
+
     hw::Ref<hw::SceneObject> skipHint;  // "press any key" while a press would skip
 
     void StartGameplay();
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -10,6 +10,7 @@
 #include "game/hud/Message.h"
 #include "game/player/CameraScript.h"
 #include "game/player/HeroPlayerScript.h"
+#include "game/scenes/SavedSettings.h"
 #include "platform/device/Application.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
@@ -76,7 +77,10 @@ const char* const kCashKey = "Cash";
 
 }  // namespace
 
-void GameManager::Awake() { Instance = this; }
+void GameManager::Awake() {
+    Instance = this;
+    game::ApplySavedSound();  // the scene starts as loud as the player left the sound
+}
 
 void GameManager::Start() {
     hw::Application::SetTargetFrameRate(60);

@@ -13,6 +13,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 
+#include "game/core/SaturatingMath.h"
 #include "game/core/SaveKeys.h"
 #include "game/player/HeroPlayerScript.h"
 
@@ -55,7 +56,7 @@ void DayNightManager::ChangeTime() {
     const float dt = hw::Time::deltaTime();
     time += dt * static_cast<float>(speed);
     if (time > kDaySeconds) {
-        ++day;
+        day = game::SaturatingAdd(day, 1);  // a damaged save at the limit stays there
         time = 0;
         if (daytext) daytext->text = "DAY " + std::to_string(day);
         hw::PlayerPrefs::SetInt(game::SaveKeys::Day, day);
@@ -105,7 +106,7 @@ void DayNightManager::ChangeTime() {
 }
 
 void DayNightManager::Sleep() {
-    if (!(time > 0 && time < sunRiseHour * 3600)) ++day;
+    if (!(time > 0 && time < sunRiseHour * 3600)) day = game::SaturatingAdd(day, 1);
     hw::PlayerPrefs::SetInt(game::SaveKeys::Day, day);
     hw::PlayerPrefs::Save();
     time = sunRiseHour * 3600;

@@ -1,3 +1,4 @@
+#include "platform/loader/internal/Json.h"
 #include "platform/animation/AnimationClip.h"
 
 #include <nlohmann/json.hpp>
@@ -134,8 +135,9 @@ bool AnimationClip::AddCurve(std::string path, std::string property, AnimationCu
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& text, std::string& error) {
-    json j = json::parse(text, nullptr, false, true);
-    if (j.is_discarded() || !j.is_object()) {
+    json j;
+    if (!loader::ParseJson(text, j, error)) return nullptr;
+    if (!j.is_object()) {
         error = "not a JSON object";
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/assets/Asset.h"
+#include "platform/loader/AssetCheck.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace hw {
@@ -18,6 +19,9 @@ void RegisterAnimationTypes() {
     AssetDatabase::RegisterLoader<AnimatorController>([](const std::string& path, std::string& error) {
         return AnimatorController::LoadFile(path, error);
     });
+    // Read while a scene is checked, so a broken one is named there with its line.
+    CheckAssetsOnLoad<AnimationClip>();
+    CheckAssetsOnLoad<AnimatorController>();
     TypeRegistry::Get<Animation>();
     TypeRegistry::Get<Animator>();
 }

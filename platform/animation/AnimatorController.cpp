@@ -1,3 +1,4 @@
+#include "platform/loader/internal/Json.h"
 #include "platform/animation/AnimatorController.h"
 
 #include <nlohmann/json.hpp>
@@ -95,7 +96,7 @@ bool ReadController(const json& j, AnimatorController& c, std::string& error) {
         if (!st.clipPath.empty()) {
             std::string why;
             st.clip = AssetDatabase::Load<AnimationClip>(st.clipPath, &why);
-            if (!st.clip) return r.Fail(at + "/clip", why);
+            if (!st.clip) return r.Fail(at + "/clip", "AnimationClip '" + st.clipPath + "': " + why);
         }
         if (!r.Number(s, "speed", st.speed, at)) return false;
         if (!r.String(s, "tag", st.tag, at, false)) return false;
@@ -185,11 +186,8 @@ int AnimatorController::FindParameter(const std::string& n) const {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::string& text, std::string& error) {
-    json j = json::parse(text, nullptr, false, true);
-    if (j.is_discarded()) {
-        error = "not valid JSON";
-        return nullptr;
-    }
+    json j;
+    if (!loader::ParseJson(text, j, error)) return nullptr;
     auto c = std::make_shared<AnimatorController>();
     if (!ReadController(j, *c, error)) return nullptr;
     return c;

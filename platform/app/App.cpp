@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <random>
 
 #include "platform/app/AppOptions.h"
@@ -107,6 +108,10 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
         std::fputs(AppUsage().c_str(), stdout);
         return 0;
     }
+    for (const auto& [option, path] : {std::pair<const char*, const std::string&>{"--log", options.logFile},
+                                       {"--settings", options.settings},
+                                       {"--record", options.record}})
+        if (!path.empty() && !PrepareFileFor(option, path, error)) return Fail(2, error);
     if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile))
         return Fail(2, "cannot write the log file " + options.logFile);
     std::string assets = options.assets.empty() ? FindAssetRoot() : options.assets;
@@ -167,6 +172,12 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
     World world;
     world.SetHeadless(options.headless);
     SceneSystem& scenes = AddEngineSystems(world);
+    // With nobody to look at an empty world, a scene that cannot be built ends the run.
+    if (options.headless || !options.scenario.empty())
+        scenes.SetOnBuildFailed([](const std::string& name) {
+            std::fprintf(stderr, "hearthwork: the scene '%s' could not be built (see the log)\n", name.c_str());
+            Application::Quit(1);
+        });
     if (!LoadFirstScene(scenes, options.scene))
         return Fail(1, "the scene '" + options.scene + "' did not load (see the log)");
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace hw {
 namespace {
@@ -13,6 +15,31 @@ bool Whole(const std::string& s, T& out) {
 }
 
 }  // namespace
+
+bool PrepareFileFor(const std::string& option, const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        error = option + " names the folder " + path + "; name a file (in it, for example)";
+        return false;
+    }
+    const fs::path folder = fs::path(path).parent_path();
+    if (folder.empty() || fs::is_directory(folder, ec)) return true;
+    if (fs::exists(folder, ec)) {
+        error = option + ": " + folder.string() + " is not a folder";
+        return false;
+    }
+    const fs::path above = folder.parent_path();
+    if (!above.empty() && !fs::is_directory(above, ec)) {
+        error = option + ": the folder " + above.string() + " does not exist";
+        return false;
+    }
+    if (!fs::create_directory(folder, ec) && ec) {
+        error = option + ": cannot make the folder " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
 
 std::string AppUsage() {
     return "Usage: hearthwork [--headless] [options]\n"

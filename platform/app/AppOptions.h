@@ -31,6 +31,10 @@ struct AppOptions {
 
 // False with `error` on an unknown option or a bad value.
 bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::string& error);
+// Readies the place of a file an option names for writing: a folder is refused, and
+// of a missing folder only the last level is made (a typo deeper in the path is
+// reported, not built). False with `error` naming the option.
+bool PrepareFileFor(const std::string& option, const std::string& path, std::string& error);
 std::string AppUsage();
 
 }  // namespace hw

@@ -1,8 +1,14 @@
 #include "platform/audio/AudioListener.h"
 
+#include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/World.h"
 
 namespace hw {
+
+void AudioListener::Bind(TypeBuilder<AudioListener>& b) {
+    b.Property("volume", &AudioListener::heardVolume);
+    b.Property("pause", &AudioListener::heardPause);
+}
 
 AudioListener* AudioListener::Active() {
     World* w = World::Current();

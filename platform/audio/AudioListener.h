@@ -7,8 +7,14 @@
 
 namespace hw {
 
+template <class T>
+class TypeBuilder;
+
 class AudioListener : public Component {
 public:
+    // "volume" and "pause" read the shared values, so a scenario can see what the player hears.
+    static void Bind(TypeBuilder<AudioListener>& b);
+
     // 0..1; values outside are clamped.
     static float volume() { return volume_; }
     static void SetVolume(float v) { volume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
@@ -22,6 +28,9 @@ public:
     }
 
 private:
+    float heardVolume() const { return volume_; }
+    bool heardPause() const { return pause_; }
+
     static inline float volume_ = 1;
     static inline bool pause_ = false;
 };

@@ -24,4 +24,15 @@ int AudioLog::Count(const std::string& clip) {
     return n;
 }
 
+int AudioLog::Count(const std::string& clip, int scene) {
+    const bool prefix = !clip.empty() && clip.back() == '*';
+    const std::string stem = prefix ? clip.substr(0, clip.size() - 1) : clip;
+    int n = 0;
+    for (const auto& e : Log()) {
+        if (e.scene != scene) continue;
+        if (prefix ? e.clip.compare(0, stem.size(), stem) == 0 : e.clip == clip) ++n;
+    }
+    return n;
+}
+
 }  // namespace hw

@@ -21,6 +21,8 @@ struct AudioLogEntry {
     double time = 0;       // game time
     double unscaledTime = 0;
     int frame = 0;
+    int scene = 0;         // the world's scene handle when it started (World::activeSceneHandle)
+    float heard = 1;       // the listener's volume then: 0 when the player had the sound off
 };
 
 class AudioLog {
@@ -30,6 +32,9 @@ public:
     static void Add(AudioLogEntry entry);
     // How many entries name this clip (path or name).
     static int Count(const std::string& clip);
+    // The same within one scene (by its handle); a clip ending in '*' matches every
+    // clip that starts with what comes before it ("sounds/glass_break_*").
+    static int Count(const std::string& clip, int scene);
 
     static constexpr size_t kCapacity = 10000;
 };

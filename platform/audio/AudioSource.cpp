@@ -63,6 +63,8 @@ void AudioSource::Record(Voice& v, const std::string& clipName, bool oneShot, bo
     e.time = Time::timeAsDouble();
     e.unscaledTime = Time::unscaledTimeAsDouble();
     e.frame = Time::frameCount();
+    if (const World* w = gameObject() ? gameObject()->world() : World::Current()) e.scene = w->activeSceneHandle();
+    e.heard = AudioListener::volume();
     AudioLog::Add(std::move(e));
     v.volumeScale = scale;
 }

@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "platform/console/ConsoleHooks.h"
+#include "platform/console/ObjectQuery.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/scenes/SceneSystem.h"
 #include "platform/time/Time.h"
@@ -52,6 +55,8 @@ ConsoleResult Console::Run(const ScenarioLine& line) {
         r = Fields(line);
     else if (c == "pref" || c == "expect-pref")
         return Prefs(line);
+    else if (c == "sounds" || c == "expect-sound")
+        return Sounds(line);
     else
         r = Flow(line);
     bool changesWorld = c == "tp" || c == "lookat" || c == "call" || c == "set" || c == "load" ||
@@ -102,7 +107,10 @@ ConsoleResult Console::RawInput(const ScenarioLine& line, ConsoleInputSink& sink
     } else {
         e.kind = ConsoleRawInput::Kind::FocusLost;
     }
-    if (!sink.Raw(e)) Debug::LogWarning(c + ": the input layer cannot replay this; ignored");
+    // A line that would do nothing fails, so a run never passes on input it did not give.
+    if (!sink.Raw(e))
+        return Fail(c == "button" ? "button: the input layer has no mouse button " + a[0]
+                                  : c + ": the input layer cannot replay this");
     return {};
 }
 
@@ -119,20 +127,23 @@ ConsoleResult Console::Input(const ScenarioLine& line) {
     if (c == "button" || c == "touch" || c == "scroll" || c == "type" || c == "unfocus" ||
         (c == "mouse" && a.size() > 2))
         return RawInput(line, *sink);
+    const auto noKey = [&] { return Fail(c + ": the input layer has no key '" + a[0] + "'"); };
     if (c == "key") {
-        sink->KeyDown(a[0]);
+        if (!sink->KeyDown(a[0])) return noKey();
         std::string name = a[0];
         r.after = [name] {
             if (ConsoleInputSink* s = GetConsoleInputSink()) s->KeyUp(name);
         };
     } else if (c == "keydown") {
-        sink->KeyDown(a[0]);
+        if (!sink->KeyDown(a[0])) return noKey();
     } else if (c == "keyup") {
-        sink->KeyUp(a[0]);
+        if (!sink->KeyUp(a[0])) return noKey();
     } else if (c == "mouse") {
         sink->MouseMove(Num(a[0]), Num(a[1]));
     } else if (c == "click") {
-        sink->Click(a.empty() ? 0 : std::atoi(a[0].c_str()));
+        const std::string button = a.empty() ? "0" : a[0];
+        if (!sink->Click(std::atoi(button.c_str())))
+            return Fail("click: the input layer has no mouse button " + button);
     } else {
         sink->Tap(Num(a[0]), Num(a[1]));
     }
@@ -154,11 +165,30 @@ ConsoleResult Console::Flow(const ScenarioLine& line) {
         r.status = a.empty() ? 0 : std::atoi(a[0].c_str());
     } else if (c == "expect-log") {
         if (!log_.Contains(a[0])) return Fail("expected the log to contain \"" + a[0] + "\"");
+    } else if (c == "expect-finite") {
+        // A NaN or infinity anywhere (a damaged save read into a place, say) spreads
+        // through the world: every object's place, turn and size must be numbers.
+        for (const auto& object : world_.AllObjects()) {
+            if (!object || object->isDestroying()) continue;
+            const Transform* t = object->transform();
+            const Vector3 p = t->position(), s = t->lossyScale();
+            const Quaternion q = t->rotation();
+            const float all[] = {p.x, p.y, p.z, s.x, s.y, s.z, q.x, q.y, q.z, q.w};
+            for (float v : all)
+                if (!std::isfinite(v))
+                    return Fail("expected every transform to be finite, but '" + ObjectQuery::PathOf(*object) +
+                                "' is at " + ObjectQuery(world_).Format(Value(p), {}) + ", scaled " +
+                                ObjectQuery(world_).Format(Value(s), {}));
+        }
     } else if (c == "screenshot") {
         ConsoleScreenshotter* shooter = GetConsoleScreenshotter();
         std::string error;
-        if (!shooter) Debug::Log("screenshot " + a[0] + ": no renderer in this run; skipped");
-        else if (!shooter->Capture(a[0], error)) return Fail("screenshot " + a[0] + ": " + error);
+        // A run that promised a picture and wrote none must not pass.
+        if (!shooter)
+            return Fail("screenshot " + a[0] +
+                        ": a headless run draws nothing, so no picture is written (play the scenario in a "
+                        "window; SDL_VIDEODRIVER=offscreen needs no display)");
+        if (!shooter->Capture(a[0], error)) return Fail("screenshot " + a[0] + ": " + error);
     } else if (c == "overlay") {
         return Overlay(line);
     } else if (c == "load" || c == "expect-scene") {

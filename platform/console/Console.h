@@ -3,7 +3,8 @@
 // overlay and bug-report replays all go through it. Commands that take time
 // (wait, frames, key, load) say how many frames must run before the next
 // command; the caller steps the world that many times. get, pref and call's
-// result are printed, one line each. button, touch, scroll, type, unfocus and a
+// result are printed, one line each, and so are `sounds`, the clips the active
+// scene started (`expect-sound` counts them). button, touch, scroll, type, unfocus and a
 // mouse with a position replay recorded events as they were (ScenarioRecorder).
 
 #include <functional>
@@ -46,6 +47,7 @@ private:
     ConsoleResult Player(const ScenarioLine& line);
     ConsoleResult Fields(const ScenarioLine& line);
     ConsoleResult Prefs(const ScenarioLine& line);
+    ConsoleResult Sounds(const ScenarioLine& line);
     ConsoleResult Flow(const ScenarioLine& line);
     ConsoleResult Overlay(const ScenarioLine& line);
     int FramesFor(double seconds) const;

@@ -1,8 +1,8 @@
 #pragma once
 // What the console drives but does not own: the input layer, the renderer and
 // the developer overlay. Their owners install an implementation; until then
-// input commands are logged as ignored, screenshots and the overlay as skipped,
-// and a run carries on.
+// input commands are logged as ignored, the overlay as skipped, and a screenshot
+// fails its line (no picture can be written).
 
 #include <functional>
 #include <string>
@@ -28,13 +28,15 @@ struct ConsoleRawInput {
 class ConsoleInputSink {
 public:
     virtual ~ConsoleInputSink() = default;
-    // Key names as the input layer shows them ("E", "Space", "Left Shift").
-    virtual void KeyDown(const std::string& name) = 0;
-    virtual void KeyUp(const std::string& name) = 0;
+    // Key names as the input layer shows them ("E", "Space", "Left Shift"). False
+    // (nothing posted) for a key or button the input layer does not have.
+    virtual bool KeyDown(const std::string& name) = 0;
+    virtual bool KeyUp(const std::string& name) = 0;
     virtual void MouseMove(float dx, float dy) = 0;
-    virtual void Click(int button) = 0;  // 0 left, 1 right, 2 middle: press and release
+    virtual bool Click(int button) = 0;  // 0 left, 1 right, 2 middle: press and release
     virtual void Tap(float x, float y) = 0;  // screen pixels
-    // False (nothing posted) when this sink cannot replay such an event.
+    // False (nothing posted) when this sink cannot replay such an event (a mouse
+    // button it does not have, say).
     virtual bool Raw(const ConsoleRawInput&) { return false; }
 };
 

@@ -6,17 +6,18 @@
 
 namespace hw {
 
-void ConsoleInput::KeyDown(const std::string& name) { ScriptedInput::KeyDown(name); }
-void ConsoleInput::KeyUp(const std::string& name) { ScriptedInput::KeyUp(name); }
+bool ConsoleInput::KeyDown(const std::string& name) { return ScriptedInput::KeyDown(name); }
+bool ConsoleInput::KeyUp(const std::string& name) { return ScriptedInput::KeyUp(name); }
 void ConsoleInput::MouseMove(float dx, float dy) { ScriptedInput::MouseMove(dx, dy); }
 
-void ConsoleInput::Click(int button) {
+bool ConsoleInput::Click(int button) {
     // Where the pointer is now: down this frame, up the next.
-    if (!ScriptedInput::MouseButton(button, true)) return;
+    if (!ScriptedInput::MouseButton(button, true)) return false;
     InputEvent up;
     up.type = InputEventType::MouseButtonUp;
     up.button = button;
     InputQueue::Post(up, 1);
+    return true;
 }
 
 void ConsoleInput::Tap(float x, float y) { ScriptedInput::Tap(x, y); }

@@ -11,10 +11,10 @@ namespace hw {
 
 class ConsoleInput : public ConsoleInputSink {
 public:
-    void KeyDown(const std::string& name) override;
-    void KeyUp(const std::string& name) override;
+    bool KeyDown(const std::string& name) override;
+    bool KeyUp(const std::string& name) override;
     void MouseMove(float dx, float dy) override;
-    void Click(int button) override;
+    bool Click(int button) override;
     void Tap(float x, float y) override;
     bool Raw(const ConsoleRawInput& e) override;
 };

@@ -10,7 +10,12 @@
 namespace hw {
 namespace {
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// Far past any scene. Detour's nearest-point search squares distances, and loses
+// its way (reading through a null pointer) once they overflow.
+constexpr float kFar = 1e6f;
+
+bool Near(float v) { return std::fabs(v) <= kFar; }
+bool InReach(Vector3 v) { return Near(v.x) && Near(v.y) && Near(v.z); }
 
 detail::NavScene* MeshForQuery(const char* query) {
     World* world = World::Current();
@@ -24,8 +29,8 @@ detail::NavScene* MeshForQuery(const char* query) {
 
 bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance, int areaMask) {
     hit = {};
-    if (!Finite(source) || !std::isfinite(maxDistance)) {
-        Debug::LogWarning("NavMesh.SamplePosition: non-finite point or distance");
+    if (!InReach(source) || !Near(maxDistance)) {
+        Debug::LogWarning("NavMesh.SamplePosition: a point or distance that is not finite, or too far");
         return false;
     }
     if (maxDistance < 0 || areaMask == 0) return false;
@@ -35,8 +40,8 @@ bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance,
 
 bool NavMesh::CalculatePath(Vector3 from, Vector3 to, int areaMask, NavMeshPath& path) {
     path.ClearCorners();
-    if (!Finite(from) || !Finite(to)) {
-        Debug::LogWarning("NavMesh.CalculatePath: non-finite points");
+    if (!InReach(from) || !InReach(to)) {
+        Debug::LogWarning("NavMesh.CalculatePath: points that are not finite, or too far");
         return false;
     }
     if (areaMask == 0) return false;

@@ -12,6 +12,7 @@
 #include "platform/log/Debug.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
+#include "platform/navigation/detail/NavCacheFile.h"
 #include "platform/navigation/detail/NavMeshBuilder.h"
 #include "platform/navigation/detail/NavScene.h"
 #include "platform/physics/CharacterController.h"
@@ -22,8 +23,6 @@
 
 namespace hw {
 namespace {
-
-constexpr char kMagic[8] = {'H', 'W', 'N', 'A', 'V', 'M', 'S', '1'};
 
 std::mutex cacheMutex;
 std::string cacheDirOverride;
@@ -69,15 +68,10 @@ std::string CacheFile(std::uint64_t hash) {
     return (std::filesystem::path(NavigationSystem::CacheDir()) / name).string();
 }
 
-bool ReadCache(const std::string& path, std::vector<unsigned char>& data) {
+bool ReadCache(const std::string& path, std::vector<unsigned char>& bytes) {
     std::ifstream f(path, std::ios::binary);
     if (!f) return false;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (bytes.size() <= sizeof kMagic || !std::equal(kMagic, kMagic + sizeof kMagic, bytes.begin())) {
-        Debug::LogWarning("Navigation cache '" + path + "' is not a mesh; baking again");
-        return false;
-    }
-    data.assign(bytes.begin() + sizeof kMagic, bytes.end());
+    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     return true;
 }
 
@@ -87,9 +81,9 @@ void WriteCache(const std::string& path, const std::vector<unsigned char>& data)
     // Written aside and renamed, so a crash never leaves half a mesh behind.
     const std::string temp = path + ".tmp";
     {
+        const std::vector<unsigned char> file = detail::NavCacheFile::Encode(data);
         std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        f.write(kMagic, sizeof kMagic);
-        f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        f.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
         if (!f) {
             Debug::LogWarning("Cannot write the navigation cache '" + temp + "'; the mesh is not cached");
             std::filesystem::remove(temp, ec);
@@ -150,11 +144,12 @@ NavigationSystem::BakeResult NavigationSystem::Bake() {
     }
     const std::string file = CacheFile(detail::HashInputs(inputs));
     std::vector<unsigned char> data;
-    if (ReadCache(file, data)) {
-        if (scene_->Load(data)) return BakeResult::LoadedFromCache;
-        Debug::LogWarning("Navigation cache '" + file + "' would not load; baking again");
-    }
     std::string why;
+    if (ReadCache(file, data)) {
+        if (LoadCache(data, why)) return BakeResult::LoadedFromCache;
+        Debug::LogWarning("Navigation cache '" + file + "' is not usable (" + why + "); baking again");
+        why.clear();
+    }
     data = detail::BuildNavMeshData(inputs, why);
     if (data.empty() || !scene_->Load(data)) {
         Debug::LogWarning("Navigation mesh of '" + world_.activeSceneName() + "': " +
@@ -164,6 +159,14 @@ NavigationSystem::BakeResult NavigationSystem::Bake() {
     }
     WriteCache(file, data);
     return BakeResult::Baked;
+}
+
+bool NavigationSystem::LoadCache(const std::vector<unsigned char>& file, std::string& why) {
+    std::vector<unsigned char> tile;
+    if (!detail::NavCacheFile::Decode(file, tile, why)) return false;
+    if (scene_->Load(tile)) return true;
+    why = "Detour would not load its mesh";
+    return false;
 }
 
 bool NavigationSystem::hasNavMesh() const { return scene_->has(); }

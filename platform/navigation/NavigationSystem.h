@@ -7,13 +7,16 @@
 // named by a hash of every input (the triangles, the agent settings and the
 // baker's version), so loading the same scene again skips the bake. The cache
 // folder defaults to navmesh/ in the user's data folder; an unwritable one is
-// reported and the bake simply is not cached.
+// reported and the bake simply is not cached. A cache file carries its format,
+// length and checksum, and its mesh is checked whole before Detour reads it: a
+// file cut short, altered or made up is reported and baked again.
 //
 // Agents are stepped in Animate, after Update, so a destination set in Update
 // is walked toward in the same frame.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene/EngineSystem.h"
 
@@ -41,6 +44,9 @@ public:
     // Builds (or loads) the mesh from the world's surfaces now; agents move onto it.
     BakeResult Bake();
     bool hasNavMesh() const;
+    // Puts the mesh of a cache file's bytes in place (agents move onto it); false,
+    // with why, when they are not a usable cache.
+    bool LoadCache(const std::vector<unsigned char>& file, std::string& why);
 
     void Animate() override;
     void SceneLoaded() override;

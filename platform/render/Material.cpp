@@ -1,3 +1,4 @@
+#include "platform/loader/internal/Json.h"
 #include "platform/render/Material.h"
 
 #include <nlohmann/json.hpp>
@@ -145,8 +146,9 @@ bool Material::IsKeywordEnabled(const std::string& k) const { return keywords_.c
 std::vector<std::string> Material::shaderKeywords() const { return {keywords_.begin(), keywords_.end()}; }
 
 std::shared_ptr<Material> Material::FromJson(const std::string& text, std::string& error) {
-    json j = json::parse(text, nullptr, false, true);
-    if (j.is_discarded() || !j.is_object()) {
+    json j;
+    if (!loader::ParseJson(text, j, error)) return nullptr;
+    if (!j.is_object()) {
         error = "not a JSON object";
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "platform/render/RenderTypes.h"
 
 #include "platform/assets/Asset.h"
+#include "platform/loader/AssetCheck.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -40,6 +41,8 @@ void RegisterRenderTypes() {
         [](const std::string& path, std::string& error) { return Material::LoadFile(path, error); });
     AssetDatabase::RegisterLoader<Mesh>(
         [](const std::string& path, std::string& error) { return Mesh::LoadFile(path, error); });
+    // Read while a scene is checked, so a broken one is named there with its line.
+    CheckAssetsOnLoad<Material>();
 
     TypeRegistry::Get<Rect>();
     TypeRegistry::Get<MinMaxCurve>();

@@ -153,7 +153,8 @@ void SceneSystem::Switch(const Target& target, std::shared_ptr<const ScenePlan> 
         LoadReport report;
         // Before the objects wake, so their Awake and Start see the scene's light and fog.
         RenderSettings::Apply(plan->settings());
-        if (!plan->Build(w, report)) {
+        const bool built = plan->Build(w, report);
+        if (!built) {
             report.LogAll();
             Debug::LogError("Scene '" + t.name + "' could not be built; the world is left empty");
             w.UnloadScene();
@@ -166,7 +167,9 @@ void SceneSystem::Switch(const Target& target, std::shared_ptr<const ScenePlan> 
         if (op) {
             op->progress_ = 1;
             op->done_ = true;
+            op->failed_ = !built;
         }
+        if (!built && onBuildFailed_) onBuildFailed_(t.name);
     });
 }
 

@@ -53,6 +53,14 @@ public:
     // the current one running, its faults logged.
     bool HotReload();
 
+    // Told when a scene that read well could not be built (an asset changed or went
+    // since it was checked): the world is then left empty and a background load's
+    // operation ends as failed. A run without a player (headless, or playing a
+    // scenario) ends on it.
+    void SetOnBuildFailed(std::function<void(const std::string& scene)> onFailed) {
+        onBuildFailed_ = std::move(onFailed);
+    }
+
     const Scene& activeScene() const { return active_; }
     const SceneSettings& activeSettings() const { return settings_; }
     bool switchPending() const;
@@ -83,6 +91,7 @@ private:
     SceneSettings settings_;
     int loads_ = 0;
     std::function<void(World&)> afterLoad_;
+    std::function<void(const std::string&)> onBuildFailed_;
     std::vector<std::unique_ptr<Background>> background_;
 };
 

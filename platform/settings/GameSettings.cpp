@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <vector>
 #include <sstream>
 #include <system_error>
 
@@ -28,6 +31,7 @@ public:
         : root_(root), problems_(problems) {}
 
     void String(const char* key, std::string& value) {
+        known_.insert(key);
         const toml::node* node = root_.at_path(key).node();
         if (!node) return;
         if (auto v = node->value<std::string>()) {
@@ -38,6 +42,7 @@ public:
     }
 
     void Bool(const char* key, bool& value) {
+        known_.insert(key);
         const toml::node* node = root_.at_path(key).node();
         if (!node) return;
         if (auto v = node->value_exact<bool>()) {
@@ -48,6 +53,7 @@ public:
     }
 
     void Int(const char* key, int& value, int lo, int hi) {
+        known_.insert(key);
         const toml::node* node = root_.at_path(key).node();
         if (!node) return;
         auto v = node->value_exact<std::int64_t>();
@@ -59,6 +65,7 @@ public:
     }
 
     void Number(const char* key, double& value, double lo, double hi) {
+        known_.insert(key);
         const toml::node* node = root_.at_path(key).node();
         if (!node) return;
         auto v = node->value<double>();  // integers read as numbers too
@@ -72,8 +79,14 @@ public:
     }
 
     // Every entry of a table of strings; `check` refuses a value with a reason.
+    // `names`, when given, are the only entries the game reads; others are unknown.
     void StringTable(const char* key, std::map<std::string, std::string>& values,
-                     const std::function<std::string(const std::string&)>& check) {
+                     const std::function<std::string(const std::string&)>& check,
+                     const std::vector<std::string>* names = nullptr) {
+        if (names)
+            for (const std::string& name : *names) known_.insert(std::string(key) + "." + name);
+        else
+            freeTables_.insert(key);
         const toml::node* node = root_.at_path(key).node();
         if (!node) return;
         const toml::table* table = node->as_table();
@@ -83,6 +96,7 @@ public:
         }
         for (const auto& [name, entry] : *table) {
             std::string full = std::string(key) + "." + std::string(name.str());
+            if (names && !known_.count(full)) continue;  // reported as unknown
             auto v = entry.value_exact<std::string>();
             if (!v) {
                 Bad(full.c_str(), "a string");
@@ -101,9 +115,82 @@ public:
                             "; using the default");
     }
 
+    // Every key and section of the file that no read above asked for: a typo, or a
+    // setting of another version. Each is one line naming its nearest known one.
+    void ReportUnknown() { Walk(root_, ""); }
+
 private:
+    bool KnownSection(const std::string& path) const {
+        for (const std::set<std::string>* names : {&known_, &freeTables_})
+            for (const std::string& k : *names)
+                if (k == path || k.rfind(path + ".", 0) == 0) return true;
+        return false;
+    }
+
+    void Walk(const toml::table& table, const std::string& section) {
+        for (const auto& [name, node] : table) {
+            const std::string key(name.str());
+            const std::string full = section.empty() ? key : section + "." + key;
+            if (freeTables_.count(full)) continue;
+            if (node.is_table() && KnownSection(full)) {
+                Walk(*node.as_table(), full);
+                continue;
+            }
+            if (!node.is_table() && known_.count(full)) continue;
+            if (node.is_table()) {
+                std::set<std::string> sections;
+                for (const std::set<std::string>* names : {&known_, &freeTables_})
+                    for (const std::string& k : *names)
+                        for (size_t dot = k.find('.'); dot != std::string::npos; dot = k.find('.', dot + 1))
+                            sections.insert(k.substr(0, dot));
+                for (const std::string& t : freeTables_) sections.insert(t);
+                problems_.push_back("settings: unknown section [" + full + "]; the nearest known one is [" +
+                                    Nearest(full, sections) + "]");
+                continue;
+            }
+            // The nearest key of the same section, or of the whole file when the section has none.
+            std::set<std::string> sameSection, all;
+            for (const std::string& k : known_) {
+                all.insert(k);
+                const size_t dot = k.rfind('.');
+                if (dot != std::string::npos && k.substr(0, dot) == section) sameSection.insert(k.substr(dot + 1));
+            }
+            problems_.push_back("settings: unknown key '" + key + "' " +
+                                (section.empty() ? std::string("outside any section")
+                                                 : "in [" + section + "]") +
+                                "; the nearest known one is '" +
+                                (sameSection.empty() ? Nearest(full, all) : Nearest(key, sameSection)) + "'");
+        }
+    }
+
+    // The candidate fewest single-letter edits away (the first such, in order).
+    static std::string Nearest(const std::string& word, const std::set<std::string>& candidates) {
+        std::string best;
+        size_t bestDistance = std::string::npos;
+        for (const std::string& c : candidates) {
+            std::vector<size_t> row(c.size() + 1);
+            for (size_t j = 0; j <= c.size(); ++j) row[j] = j;
+            for (size_t i = 1; i <= word.size(); ++i) {
+                size_t diagonal = row[0];
+                row[0] = i;
+                for (size_t j = 1; j <= c.size(); ++j) {
+                    const size_t above = row[j];
+                    row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (word[i - 1] != c[j - 1])});
+                    diagonal = above;
+                }
+            }
+            if (row.back() < bestDistance) {
+                bestDistance = row.back();
+                best = c;
+            }
+        }
+        return best;
+    }
+
     const toml::table& root_;
     std::vector<std::string>& problems_;
+    std::set<std::string> known_;       // full paths of the values read
+    std::set<std::string> freeTables_;  // tables whose entries are any names
 };
 
 std::string CheckLink(const std::string& url) {
@@ -141,10 +228,16 @@ void Read(const toml::table& root, GameSettings& out, std::vector<std::string>& 
     out.mouse.scale = static_cast<float>(mouseScale);
     r.Bool("mouse.invert_y", out.mouse.invertY);
 
-    r.StringTable("bindings", out.bindings, CheckKey);
+    static const std::vector<std::string> actions = [] {
+        std::vector<std::string> names;
+        for (const auto& [action, key] : GameSettings{}.bindings) names.push_back(action);
+        return names;
+    }();
+    r.StringTable("bindings", out.bindings, CheckKey, &actions);
     r.String("font.path", out.font);
 
     AdSettings& a = out.ads;
+    r.Bool("ads.enabled", a.enabled);
     r.String("ads.app_id", a.appId);
     r.String("ads.interstitial", a.interstitial);
     r.String("ads.banner", a.banner);
@@ -172,6 +265,7 @@ void Read(const toml::table& root, GameSettings& out, std::vector<std::string>& 
         r.Bad("analytics.file", why);
     else
         out.analyticsFile = analytics;
+    r.ReportUnknown();
 }
 
 // A TOML basic string: quotes, backslashes and control characters escaped.
@@ -239,7 +333,9 @@ std::string SettingsFile::Format(const GameSettings& s) {
          "# A TrueType font for the game's texts; empty uses DejaVu Sans.\n"
       << "path = " << Quote(s.font) << "\n\n";
     o << "[ads]\n"
-         "# Ad unit ids and the app id; the defaults are the offline ads layer's test units.\n"
+         "# false shows no ads at all.\n"
+      << "enabled = " << Flag(s.ads.enabled) << "\n"
+      << "# Ad unit ids and the app id; the defaults are the offline ads layer's test units.\n"
       << "app_id = " << Quote(s.ads.appId) << "\n"
       << "interstitial = " << Quote(s.ads.interstitial) << "\n"
       << "banner = " << Quote(s.ads.banner) << "\n"

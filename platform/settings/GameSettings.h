@@ -23,6 +23,7 @@ struct AdTestUnits {
 };
 
 struct AdSettings {
+    bool enabled = true;  // false: no placement is requested or shown
     std::string appId = AdTestUnits::kAppId;
     std::string interstitial = AdTestUnits::kInterstitial;
     std::string banner = AdTestUnits::kBanner;          // the two bottom banners

@@ -30,6 +30,9 @@ public:
     static float GetFloat(const std::string& key, float def = 0) {
         return Current().GetFloat(key, def);
     }
+    static float GetFloat(const std::string& key, float def, float min, float max) {
+        return Current().GetFloat(key, def, min, max);
+    }
     static std::string GetString(const std::string& key, std::string def = "") {
         return Current().GetString(key, std::move(def));
     }

@@ -1,16 +1,20 @@
 #include "platform/store/PrefsDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <cfloat>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -18,6 +22,7 @@
 #include <utility>
 
 #include "platform/log/Debug.h"
+#include "platform/store/PrefsFileCopy.h"
 
 namespace hw {
 namespace {
@@ -33,6 +38,16 @@ constexpr int kBusyTimeoutMs = 1000;
 // 24-byte header) mostly fit one disk block: 4 KiB ones always straddle two, and
 // measured 10-15% slower to write and sync.
 constexpr int kPageSize = 1024;
+
+// A save is one small transaction. Checkpointing every few dozen saves keeps the
+// write-ahead log short (64 KiB), so it is rewritten in place and a save's fsync is
+// not also growing the file. A checkpoint costs three more syncs (the log, the file,
+// the log's new header): every 64 saves rather than 32 measured 5-10% off a save,
+// for a session's first 64 saves growing the log instead of its first 32.
+constexpr int kCheckpointFrames = 64;
+// What the stamp says of a log whose first salt is not known yet: the one this
+// session began (its nonce tells it from an earlier one's).
+constexpr sqlite3_int64 kLogNotYetKnown = -1;
 
 // The kind column holds the PrefValue alternative's index.
 enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
@@ -51,6 +66,66 @@ constexpr const char* kCreateSchema =
     "PRAGMA user_version = 1;"
     "COMMIT;";
 static_assert(kApplicationId == 1213681746 && kSchemaVersion == 1, "keep kCreateSchema in step");
+
+// The store's stamp: which store this is (id, made once) and which write-ahead log
+// its last commits went to (the log's first salt, which SQLite raises by one each
+// time the log begins again). A log that replays another database, even another
+// store of this game, is told by it before SQLite may write it into the file.
+constexpr const char* kCreateStamp =
+    "CREATE TABLE IF NOT EXISTS stamp(id INTEGER NOT NULL, log INTEGER NOT NULL,"
+    " nonce INTEGER NOT NULL)";
+constexpr const char* kWriteStamp =
+    "INSERT OR REPLACE INTO stamp(rowid, id, log, nonce) VALUES(1, ?1, ?2, ?3)";
+
+struct Stamp {
+    sqlite3_int64 id = 0;
+    sqlite3_int64 log = kLogNotYetKnown;
+    sqlite3_int64 nonce = 0;
+};
+
+sqlite3_int64 RandomId() {
+    sqlite3_int64 v = 0;
+    sqlite3_randomness(sizeof v, &v);
+    return v;
+}
+
+std::uint32_t BigEndian32(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// The first salt of a write-ahead log's header; none when the bytes are no log.
+std::optional<std::uint32_t> LogSalt(const unsigned char* header, size_t size) {
+    if (size < 32) return std::nullopt;
+    std::uint32_t magic = BigEndian32(header);
+    if (magic != 0x377f0682 && magic != 0x377f0683) return std::nullopt;
+    return BigEndian32(header + 16);
+}
+
+std::optional<std::uint32_t> LogSaltOfFile(const std::string& logPath) {
+    int fd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::array<unsigned char, 32> header{};
+    ssize_t got = pread(fd, header.data(), header.size(), 0);
+    ::close(fd);
+    return got > 0 ? LogSalt(header.data(), static_cast<size_t>(got)) : std::nullopt;
+}
+
+// True when another process holds SQLite's lock bytes on the file: it is using the
+// store now, and its files must not be moved.
+bool HeldElsewhere(const std::string& path) {
+    // Closing a descriptor drops every lock this process holds on the file; the
+    // callers come here only when no connection of this process has it open.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0x40000000;  // SQLite's pending, reserved and shared lock bytes
+    probe.l_len = 512 + 2;
+    bool held = fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
 
 // Only these codes say the bytes themselves are bad. Anything else (locked,
 // I/O error, no permission) may pass, and must never cost the player the file.
@@ -89,22 +164,6 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
     int size = sqlite3_column_bytes(stmt, column);
     return bytes ? std::string(bytes, static_cast<size_t>(size)) : std::string();
-}
-
-// The path as a file: URI, for opening with URI parameters.
-std::string FileUri(const std::string& path) {
-    std::string uri = "file:";
-    static const char* kHex = "0123456789ABCDEF";
-    for (unsigned char c : path) {
-        if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
-            uri += '%';
-            uri += kHex[c >> 4];
-            uri += kHex[c & 15];
-        } else {
-            uri += static_cast<char>(c);
-        }
-    }
-    return uri;
 }
 
 void BindText(sqlite3_stmt* stmt, int index, const std::string& text, int& rc) {
@@ -146,72 +205,88 @@ std::string LastError(sqlite3* db, int rc) {
     return text;
 }
 
-int Load(sqlite3* db, PrefMap& values) {
+// A double past the float range would not convert (the cast is undefined): it
+// reads as the infinity it rounds towards, which a setting's range refuses.
+float ToFloat(double d) {
+    if (d > FLT_MAX) return std::numeric_limits<float>::infinity();
+    if (d < -FLT_MAX) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
+
+// What a read passed over: rows the game never writes.
+struct Skipped {
+    int rows = 0;
+    std::string firstKey;
+    int blobKeys = 0;  // keys stored as BLOBs (the game writes TEXT)
+};
+
+// Reads every row. A key stored both as TEXT and as a BLOB of the same bytes reads
+// as the TEXT one, which is the form the game writes.
+int Load(sqlite3* db, PrefMap& values, Skipped& skipped) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
-    int skipped = 0;
+    int rc = sqlite3_prepare_v2(
+        db, "SELECT key, kind, value, typeof(key) = 'text' FROM prefs ORDER BY typeof(key) = 'text'", -1,
+        &stmt, nullptr);
     while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         rc = SQLITE_OK;
         std::string key = ColumnText(stmt, 0);
+        if (!sqlite3_column_int(stmt, 3)) ++skipped.blobKeys;
         int type = sqlite3_column_type(stmt, 2);
-        switch (sqlite3_column_int(stmt, 1)) {
-            case kInt: {
-                sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
-                if (type == SQLITE_INTEGER && v >= INT_MIN && v <= INT_MAX)
-                    values.insert_or_assign(std::move(key), static_cast<int>(v));
-                else
-                    ++skipped;
-                break;
+        bool kept = false;
+        if (sqlite3_column_type(stmt, 1) == SQLITE_INTEGER) {
+            switch (sqlite3_column_int64(stmt, 1)) {
+                case kInt: {
+                    sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+                    kept = type == SQLITE_INTEGER && v >= INT_MIN && v <= INT_MAX;
+                    if (kept) values.insert_or_assign(key, static_cast<int>(v));
+                    break;
+                }
+                case kFloat:
+                    kept = type == SQLITE_FLOAT;
+                    if (kept) values.insert_or_assign(key, ToFloat(sqlite3_column_double(stmt, 2)));
+                    break;
+                case kString:
+                    kept = type == SQLITE_TEXT;
+                    if (kept) values.insert_or_assign(key, ColumnText(stmt, 2));
+                    break;
+                default:
+                    break;
             }
-            case kFloat:
-                if (type == SQLITE_FLOAT)
-                    values.insert_or_assign(std::move(key),
-                                            static_cast<float>(sqlite3_column_double(stmt, 2)));
-                else
-                    ++skipped;
-                break;
-            case kString:
-                if (type == SQLITE_TEXT)
-                    values.insert_or_assign(std::move(key), ColumnText(stmt, 2));
-                else
-                    ++skipped;
-                break;
-            default:
-                ++skipped;
         }
+        if (!kept && skipped.rows++ == 0) skipped.firstKey = std::move(key);
     }
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
     sqlite3_finalize(stmt);
-    // Someone edited the file by hand; keep the rest rather than lose it all.
-    if (skipped > 0)
-        Debug::LogWarning("Settings store: skipped " + std::to_string(skipped) +
-                          " entries of an unknown kind");
     return rc;
 }
 
-// Reads the values through a read-only connection of its own (the file's folder
-// cannot be written, so the usual open cannot even read).
-void LoadReadOnly(const std::string& path, PrefMap& values) {
-    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
-        sqlite3* db = nullptr;
-        std::string uri = FileUri(path) + query;
-        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_busy_timeout(db, kBusyTimeoutMs);
-            int appId = 0, version = 0;
-            PrefMap read;
-            if (QueryInt(db, "PRAGMA application_id", appId) == SQLITE_OK &&
-                QueryInt(db, "PRAGMA user_version", version) == SQLITE_OK &&
-                appId == kApplicationId && version == kSchemaVersion &&
-                Load(db, read) == SQLITE_OK) {
-                values = std::move(read);
-                Debug::LogWarning("Settings store: read '" + path + "' without writing to it");
-                sqlite3_close(db);
-                return;
-            }
-        }
-        sqlite3_close(db);
-    }
+int Load(sqlite3* db, PrefMap& values) {
+    Skipped skipped;
+    return Load(db, values, skipped);
+}
+
+// Someone edited the file by hand: the rest is kept rather than lost with those rows.
+void ReportSkipped(const std::string& path, const Skipped& skipped) {
+    if (skipped.rows == 0) return;
+    std::string key = skipped.firstKey.size() > 60 ? skipped.firstKey.substr(0, 60) + "..." : skipped.firstKey;
+    Debug::LogWarning("Settings store '" + path + "': skipped " + std::to_string(skipped.rows) +
+                      (skipped.rows == 1 ? " entry" : " entries") + " of an unknown kind (the first: '" + key +
+                      "'); the rest is kept");
+}
+
+// Makes every key TEXT, the form the game reads and writes: a BLOB beside the same
+// key in TEXT goes, one alone becomes TEXT. Rows of an unknown kind are left as they are.
+void KeysAsText(sqlite3* db, const std::string& path) {
+    int rc = Exec(db,
+                  "BEGIN IMMEDIATE;"
+                  "DELETE FROM prefs WHERE typeof(key) != 'text' AND CAST(key AS TEXT) IN"
+                  " (SELECT key FROM prefs WHERE typeof(key) = 'text');"
+                  "UPDATE prefs SET key = CAST(key AS TEXT) WHERE typeof(key) != 'text' AND kind IN (0, 1, 2);"
+                  "COMMIT;");
+    if (rc == SQLITE_OK) return;
+    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+    Debug::LogWarning("Settings store '" + path + "': keys stored as BLOBs were left as they are (" +
+                      LastError(db, rc) + ")");
 }
 
 // Rebuilds a store made with other pages (once: it is a few dozen kilobytes). The
@@ -233,6 +308,153 @@ void UseSmallPages(sqlite3* db, const std::string& path) {
     if (rc != SQLITE_OK)
         Debug::LogWarning("Settings store: kept the page size of '" + path + "' (" +
                           LastError(db, rc) + ")");
+}
+
+// What a connection found in its file.
+struct Contents {
+    PrefMap values;
+    bool fresh = false;  // no table yet: SQLite makes a new store of it
+    std::optional<Stamp> stamp;
+    Skipped skipped;
+};
+
+std::optional<Stamp> ReadStamp(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    std::optional<Stamp> stamp;
+    if (sqlite3_prepare_v2(db, "SELECT id, log, nonce FROM stamp WHERE rowid = 1", -1, &stmt,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        stamp = Stamp{sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1),
+                      sqlite3_column_int64(stmt, 2)};
+    sqlite3_finalize(stmt);
+    return stamp;
+}
+
+// Reads and checks a store through an open connection. Returns the SQLite code of
+// the first step that failed (`what` says which), or SQLITE_OK; then `damage` is
+// empty for a whole store and says what is wrong otherwise.
+int Inspect(sqlite3* db, Contents& out, std::string& what, std::string& damage) {
+    int appId = 0, version = 0, tables = 0;
+    int rc;
+    what = "cannot read";
+    if ((rc = QueryInt(db, "PRAGMA application_id", appId)) != SQLITE_OK ||
+        (rc = QueryInt(db, "PRAGMA user_version", version)) != SQLITE_OK ||
+        (rc = QueryInt(db, "SELECT count(*) FROM sqlite_schema", tables)) != SQLITE_OK)
+        return rc;
+    out.fresh = appId == 0 && tables == 0;
+    if (out.fresh) return SQLITE_OK;
+    int columnsOk = 0;
+    rc = QueryInt(db,
+                  "SELECT group_concat(name, ',') = 'key,kind,value' FROM "
+                  "(SELECT name FROM pragma_table_info('prefs') ORDER BY cid)",
+                  columnsOk);
+    if (rc != SQLITE_OK) return rc;
+    if (appId != kApplicationId || version != kSchemaVersion || !columnsOk) {
+        damage = "not a settings store of this game (application id " + std::to_string(appId) +
+                 ", version " + std::to_string(version) + ")";
+        return SQLITE_OK;
+    }
+    // A row that breaks the table's own rules (an unknown kind, say) is one row the
+    // load passes over, not a damaged file.
+    sqlite3_stmt* check = nullptr;
+    what = "cannot check";
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    std::string verdict;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        std::string line = ColumnText(check, 0);
+        bool rowRule = line.rfind("CHECK constraint failed in prefs", 0) == 0 ||
+                       line.rfind("NULL value in prefs.", 0) == 0;
+        if (line != "ok" && !rowRule && verdict.empty()) verdict = line;
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    sqlite3_finalize(check);
+    if (rc != SQLITE_OK) return rc;
+    if (!verdict.empty()) {
+        damage = "damaged: " + verdict;
+        return SQLITE_OK;
+    }
+    what = "cannot load";
+    if ((rc = Load(db, out.values, out.skipped)) != SQLITE_OK) return rc;
+    out.stamp = ReadStamp(db);
+    return SQLITE_OK;
+}
+
+// Opens a copy (free to be written: a log is replayed into it) and reads it.
+PrefsDatabase::OpenResult InspectCopy(const std::string& file, Contents& out, std::string& error) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    std::string what = "cannot open", damage;
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        rc = Exec(db, "PRAGMA locking_mode = EXCLUSIVE");
+        if (rc == SQLITE_OK) rc = Inspect(db, out, what, damage);
+    }
+    if (rc != SQLITE_OK) error = what + ": " + LastError(db, rc);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        return IsDamage(rc) ? PrefsDatabase::OpenResult::Damaged : PrefsDatabase::OpenResult::Unavailable;
+    if (!damage.empty()) {
+        error = damage;
+        return PrefsDatabase::OpenResult::Damaged;
+    }
+    return PrefsDatabase::OpenResult::Ready;
+}
+
+// Reads the store at path, its log's commits included, from a copy: for a file
+// this process cannot open or read in place.
+bool ReadCopy(const std::string& path, PrefMap& values) {
+    PrefsFileCopy copy;
+    Contents found;
+    std::string error;
+    if (!copy.Make(path, true, error) ||
+        InspectCopy(copy.file(), found, error) != PrefsDatabase::OpenResult::Ready) {
+        Debug::LogWarning("Settings store: '" + path + "' could not be read either (" + error + ")");
+        return false;
+    }
+    ReportSkipped(path, found.skipped);
+    values = std::move(found.values);
+    return true;
+}
+
+enum class LogVerdict {
+    Own,        // the file's own log: an open replays it
+    Foreign,    // replays another database: set it aside, the file is whole without it
+    Damaged,    // the file does not read with its log or without it
+    Unchecked,  // no copy could be made to tell
+};
+
+// Tells what the log beside path would do to it, on copies, before SQLite opens the
+// real file. `changes` is set when the log holds commits the file alone lacks.
+LogVerdict JudgeLog(const std::string& path, bool& changes, std::string& why) {
+    changes = false;
+    PrefsFileCopy withLog, alone;
+    if (!withLog.Make(path, true, why) || !alone.Make(path, false, why))
+        return LogVerdict::Unchecked;
+    Contents replayed, file;
+    std::string replayError, fileError;
+    auto r = InspectCopy(withLog.file(), replayed, replayError);
+    auto f = InspectCopy(alone.file(), file, fileError);
+    const bool fileWhole = f == PrefsDatabase::OpenResult::Ready && !file.fresh;
+    if (r != PrefsDatabase::OpenResult::Ready) {
+        why = replayError;
+        if (r == PrefsDatabase::OpenResult::Damaged)
+            return fileWhole ? LogVerdict::Foreign : LogVerdict::Damaged;
+        return LogVerdict::Unchecked;
+    }
+    changes = !fileWhole || replayed.values != file.values;
+    if (!fileWhole || !file.stamp) return LogVerdict::Own;  // nothing to tell it by
+    if (replayed.fresh) return why = "it empties the store", LogVerdict::Foreign;
+    if (!replayed.stamp || replayed.stamp->id != file.stamp->id)
+        return why = "it replays another store", LogVerdict::Foreign;
+    // The stamp names this log, or the one before it (the log began again and the
+    // first commit since has not said so yet), or a session that began in this log.
+    const Stamp& s = *replayed.stamp;
+    auto salt = LogSalt(reinterpret_cast<const unsigned char*>(withLog.log().data()), withLog.log().size());
+    bool named = salt && (s.log == *salt || ((s.log + 1) & 0xffffffff) == *salt);
+    bool begunHere = s.log == kLogNotYetKnown && s.nonce != file.stamp->nonce;
+    if (!named && !begunHere) return why = "it was not written by this store", LogVerdict::Foreign;
+    return LogVerdict::Own;
 }
 
 // Which file a path names, so a second open of it in this process finds the first.
@@ -259,7 +481,13 @@ struct PrefsDatabase::Connection {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* deleteOne = nullptr;
     sqlite3_stmt* deleteAll = nullptr;
+    sqlite3_stmt* writeStamp = nullptr;
     FileId id;
+    std::string logPath;
+    Stamp stamp;
+    // The log began again (or its salt was never read): the next save reads its salt.
+    bool logBegan = true;
+    int logFrames = 0;
     // A child forked from this process inherits the connection but not its locks: it opens its own.
     pid_t owner = getpid();
     std::mutex mutex;
@@ -270,9 +498,29 @@ struct PrefsDatabase::Connection {
     ~Connection() {
         // In a forked child, closing would checkpoint the parent's file behind its back.
         if (owner != getpid()) return;
-        for (sqlite3_stmt* stmt : {begin, commit, rollback, upsert, deleteOne, deleteAll})
+        for (sqlite3_stmt* stmt : {begin, commit, rollback, upsert, deleteOne, deleteAll, writeStamp})
             sqlite3_finalize(stmt);
         sqlite3_close(db);
+    }
+
+    // After every commit: checkpoints as SQLite's own automatic checkpoint would, and
+    // notes when the log began again, which a shorter log than before shows.
+    static int AfterCommit(void* self, sqlite3* db, const char* name, int frames) {
+        auto* c = static_cast<Connection*>(self);
+        if (frames < c->logFrames) c->logBegan = true;
+        c->logFrames = frames;
+        if (frames >= kCheckpointFrames)
+            sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+
+    int WriteStamp() {
+        int rc = sqlite3_bind_int64(writeStamp, 1, stamp.id);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int64(writeStamp, 2, stamp.log);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int64(writeStamp, 3, stamp.nonce);
+        if (rc == SQLITE_OK) rc = Run(writeStamp);
+        sqlite3_clear_bindings(writeStamp);
+        return rc;
     }
 };
 
@@ -338,65 +586,97 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenConnection(const std::string& path,
         return OpenResult::Damaged;
     }
 
+    // A log beside the file is replayed into it by the first open, whatever database
+    // wrote it: it is tried on copies first, and the file is opened only once known
+    // to be whole with it, or without it.
+    if (PrefsFileCopy::HasLog(path)) {
+        bool changes = false;
+        std::string why;
+        LogVerdict verdict = JudgeLog(path, changes, why);
+        if ((verdict == LogVerdict::Foreign || verdict == LogVerdict::Damaged) && HeldElsewhere(path)) {
+            error = "another program is using it";
+            return OpenResult::Unavailable;
+        }
+        if (verdict == LogVerdict::Damaged) {
+            error = why;
+            return OpenResult::Damaged;
+        }
+        if (verdict == LogVerdict::Foreign) {
+            std::string moveError;
+            std::string aside = MoveAside(path, moveError, true);
+            if (aside.empty()) {
+                error = "a log that is not its own lies beside it (" + why + ") and " + moveError;
+                return OpenResult::Unavailable;
+            }
+            Debug::LogWarning("The log beside the settings file '" + path + "' is not its own (" + why +
+                              "); moved it to '" + aside + "-wal' and kept the file as it was.");
+        } else if (verdict == LogVerdict::Own && changes) {
+            // What was there before SQLite replays the log into it, once.
+            std::string keepError;
+            if (!PrefsFileCopy::KeepBeside(path, ".before-replay", keepError))
+                Debug::Log("Settings store: no copy kept before replaying its log (" + keepError + ")");
+        }
+    }
+
+    // Reading a write-ahead store makes an empty log; one this open made goes with a
+    // failed open, so what is moved aside is only what was there.
+    const bool hadLog = PathExists(path + "-wal");
+    struct LeaveNoLog {
+        Connection& c;
+        std::string log;
+        bool had;
+        bool keep = false;
+        ~LeaveNoLog() {
+            if (keep || had) return;
+            sqlite3_close(c.db);
+            c.db = nullptr;
+            std::error_code ec;
+            if (std::filesystem::file_size(log, ec) == 0 && !ec) std::filesystem::remove(log, ec);
+        }
+    } leaveNoLog{c, path + "-wal", hadLog};
     int rc =
         sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "cannot open");
     sqlite3_extended_result_codes(c.db, 1);
     sqlite3_busy_timeout(c.db, kBusyTimeoutMs);
+    // Until the file is known good, closing must not write what was read into it.
+    sqlite3_db_config(c.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Set before the first read, so the write-ahead log's index lives in this
     // process rather than in a shared -shm file: a save then makes no lock calls,
     // which took more of its time than all of SQLite's own work.
     if ((rc = Exec(c.db, "PRAGMA locking_mode = EXCLUSIVE")) != SQLITE_OK)
         return fail(rc, "cannot configure");
 
-    int appId = 0, version = 0, tables = 0;
-    if ((rc = QueryInt(c.db, "PRAGMA application_id", appId)) != SQLITE_OK ||
-        (rc = QueryInt(c.db, "PRAGMA user_version", version)) != SQLITE_OK ||
-        (rc = QueryInt(c.db, "SELECT count(*) FROM sqlite_schema", tables)) != SQLITE_OK) {
-        OpenResult result = fail(rc, "cannot read");
-        // A write-ahead store in a folder that cannot be written still holds the
-        // player's settings: read them without the log's index. A store another
-        // process holds locked is left alone: it may be mid-write.
-        int primary = rc & 0xff;
-        if (result == OpenResult::Unavailable && primary != SQLITE_BUSY &&
-            primary != SQLITE_LOCKED) {
+    Contents found;
+    std::string what, damage;
+    if ((rc = Inspect(c.db, found, what, damage)) != SQLITE_OK) {
+        OpenResult result = fail(rc, what);
+        if (result == OpenResult::Unavailable) {
+            const int primary = rc & 0xff;
+            const std::string folder = std::filesystem::path(path).parent_path().string();
+            if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+                error = "another program is using it: " + LastError(c.db, rc);
+            else if (access(folder.empty() ? "." : folder.c_str(), W_OK) != 0)
+                error = "its folder cannot be written: " + LastError(c.db, rc);
             sqlite3_close(c.db);
             c.db = nullptr;
-            LoadReadOnly(path, values);
+            // Another copy of the game holding it, or a folder that cannot be written
+            // (the log's commits then cannot even be read in place): what it holds is
+            // read from a copy, and the player plays on it with saving off.
+            ReadCopy(path, values);
         }
         return result;
     }
-
-    bool fresh = appId == 0 && tables == 0;
-    if (!fresh) {
-        int columnsOk = 0;
-        rc = QueryInt(c.db,
-                      "SELECT group_concat(name, ',') = 'key,kind,value' FROM "
-                      "(SELECT name FROM pragma_table_info('prefs') ORDER BY cid)",
-                      columnsOk);
-        if (rc != SQLITE_OK) return fail(rc, "cannot read");
-        if (appId != kApplicationId || version != kSchemaVersion || !columnsOk) {
-            error = "not a settings store of this game (application id " + std::to_string(appId) +
-                    ", version " + std::to_string(version) + ")";
-            return OpenResult::Damaged;
-        }
-        sqlite3_stmt* check = nullptr;
-        rc = sqlite3_prepare_v2(c.db, "PRAGMA quick_check", -1, &check, nullptr);
-        std::string verdict;
-        if (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW) {
-            verdict = ColumnText(check, 0);
-            rc = SQLITE_OK;
-        }
-        sqlite3_finalize(check);
-        if (rc != SQLITE_OK) return fail(rc, "cannot check");
-        if (verdict != "ok") {
-            error = "damaged: " + verdict;
-            return OpenResult::Damaged;
-        }
-        if ((rc = Load(c.db, values)) != SQLITE_OK) return fail(rc, "cannot load");
+    if (!damage.empty()) {
+        error = damage;
+        return OpenResult::Damaged;
     }
+    ReportSkipped(path, found.skipped);
+    values = std::move(found.values);
+    const bool fresh = found.fresh;
 
     // Past this point the file is known good: failures only turn saving off.
+    sqlite3_db_config(c.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     int pageSize = 0;
     if (fresh) {
         if ((rc = Exec(c.db, "PRAGMA page_size = " + std::to_string(kPageSize))) != SQLITE_OK)
@@ -414,17 +694,12 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenConnection(const std::string& path,
     sqlite3_finalize(mode);
     if (rc == SQLITE_OK && journal != "wal") rc = SQLITE_READONLY;
     if (rc != SQLITE_OK) return fail(rc, "cannot switch to write-ahead logging");
-    // A save is one small transaction. Checkpointing every few dozen saves keeps
-    // the write-ahead log short (64 KiB), so it is rewritten in place and a save's
-    // fsync is not also growing the file; the limit keeps a large save from
-    // leaving it long, without cutting it back to nothing. A checkpoint costs
-    // three more syncs (the log, the file, the log's new header): every 64 saves
-    // rather than 32 measured 5-10% off a save, for a session's first 64 saves
-    // growing the log instead of its first 32.
+    // The limit keeps a large save from leaving the log long, without cutting it
+    // back to nothing.
     if ((rc = Exec(c.db, "PRAGMA synchronous = FULL")) != SQLITE_OK ||
-        (rc = Exec(c.db, "PRAGMA wal_autocheckpoint = 64")) != SQLITE_OK ||
         (rc = Exec(c.db, "PRAGMA journal_size_limit = 262144")) != SQLITE_OK)
         return fail(rc, "cannot configure");
+    sqlite3_wal_hook(c.db, &Connection::AfterCommit, &c);
     if (fresh && (rc = Exec(c.db, kCreateSchema)) != SQLITE_OK) {
         error = "cannot create the table: " + LastError(c.db, rc);
         if (!sqlite3_get_autocommit(c.db)) Exec(c.db, "ROLLBACK");
@@ -444,6 +719,22 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenConnection(const std::string& path,
         if ((rc = sqlite3_prepare_v3(c.db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr)) !=
             SQLITE_OK)
             return fail(rc, "cannot prepare");
+
+    // The session's first commit stamps the store as begun in whatever log it writes.
+    c.logPath = path + "-wal";
+    c.stamp = {found.stamp ? found.stamp->id : RandomId(), kLogNotYetKnown, RandomId()};
+    if ((rc = Exec(c.db, std::string("BEGIN IMMEDIATE;") + kCreateStamp)) != SQLITE_OK ||
+        (rc = sqlite3_prepare_v3(c.db, kWriteStamp, -1, SQLITE_PREPARE_PERSISTENT, &c.writeStamp,
+                                 nullptr)) != SQLITE_OK ||
+        (rc = c.WriteStamp()) != SQLITE_OK || (rc = Run(c.commit)) != SQLITE_OK) {
+        OpenResult result = fail(rc, "cannot stamp");
+        if (!sqlite3_get_autocommit(c.db)) Run(c.rollback);
+        return result;
+    }
+    c.logBegan = true;
+    leaveNoLog.keep = true;
+    // After the stamp, so a crash before the next save still finds the log the store's own.
+    if (found.skipped.blobKeys > 0) KeysAsText(c.db, path);
     return OpenResult::Ready;
 }
 
@@ -454,6 +745,10 @@ bool PrefsDatabase::Commit(bool clearAll, const std::vector<Change>& changes, st
     }
     Connection& c = *connection_;
     std::lock_guard lock(c.mutex);
+    // Once a log, the stamp names it; the commit that began a log does not yet.
+    std::optional<std::uint32_t> salt;
+    if (c.logBegan) salt = LogSaltOfFile(c.logPath);
+    const bool restamp = salt && c.stamp.log != *salt;
     int rc = Run(c.begin);
     if (rc == SQLITE_OK && clearAll) rc = Run(c.deleteAll);
     for (const Change& change : changes) {
@@ -476,11 +771,21 @@ bool PrefsDatabase::Commit(bool clearAll, const std::vector<Change>& changes, st
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
     }
+    const sqlite3_int64 stampedBefore = c.stamp.log;
+    const bool logBegan = c.logBegan;
+    if (rc == SQLITE_OK && restamp) {
+        c.stamp.log = *salt;
+        rc = c.WriteStamp();
+    }
+    // Cleared first: this very commit may begin the log again (AfterCommit says so).
+    if (salt) c.logBegan = false;
     if (rc == SQLITE_OK) rc = Run(c.commit);
     if (rc == SQLITE_OK) return true;
 
+    c.stamp.log = stampedBefore;
+    c.logBegan = c.logBegan || logBegan;
     error = LastError(c.db, rc);
-    for (sqlite3_stmt* stmt : {c.upsert, c.deleteOne, c.deleteAll, c.begin, c.commit}) {
+    for (sqlite3_stmt* stmt : {c.upsert, c.deleteOne, c.deleteAll, c.begin, c.commit, c.writeStamp}) {
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
     }
@@ -488,7 +793,7 @@ bool PrefsDatabase::Commit(bool clearAll, const std::vector<Change>& changes, st
     return false;
 }
 
-std::string PrefsDatabase::MoveAside(const std::string& path, std::string& error) {
+std::string PrefsDatabase::MoveAside(const std::string& path, std::string& error, bool logsOnly) {
     static constexpr std::array<const char*, 3> kCompanions{"-wal", "-shm", "-journal"};
     auto taken = [](const std::string& name) {
         if (PathExists(name)) return true;
@@ -501,7 +806,7 @@ std::string PrefsDatabase::MoveAside(const std::string& path, std::string& error
     for (int n = 2; taken(aside); ++n) aside = base + "-" + std::to_string(n);
 
     std::error_code ec;
-    if (PathExists(path)) {
+    if (!logsOnly && PathExists(path)) {
         std::filesystem::rename(path, aside, ec);
         if (ec) {
             error = "cannot rename '" + path + "': " + ec.message();

@@ -43,9 +43,10 @@ public:
     // One transaction: empties the table first when clearAll, then applies changes.
     bool Commit(bool clearAll, const std::vector<Change>& changes, std::string& error);
 
-    // Renames path and its -wal/-shm/-journal to path.corrupt-<UTC time>[-n].
-    // Returns the new name of path, or empty (with error set) when it could not.
-    static std::string MoveAside(const std::string& path, std::string& error);
+    // Renames path and its -wal/-shm/-journal (only those, when logsOnly) to
+    // path.corrupt-<UTC time>[-n]. Returns the new name of path, or empty (with
+    // error set) when it could not.
+    static std::string MoveAside(const std::string& path, std::string& error, bool logsOnly = false);
 
 private:
     struct Connection;

@@ -20,6 +20,8 @@ struct PrefsStore::Impl {
     PrefMap values;
     // Keys changed since the last good Save; their current state is in values.
     std::unordered_set<std::string> dirty;
+    // Keys whose value was reported as out of its range (once each).
+    mutable std::unordered_set<std::string> outOfRange;
     bool clearAll = false;
     bool savingEnabled = false;
     PrefsDatabase db;
@@ -47,8 +49,9 @@ struct PrefsStore::Impl {
 void PrefsStore::Impl::TurnSavingOff(const std::string& why) {
     db.Close();
     savingEnabled = false;
-    Debug::LogError("Saving is off: cannot use the settings file '" + path + "' (" + why +
-                    "). Settings will last only until the game closes.");
+    Debug::LogError("Saving is off: cannot use the settings file '" + path + "' (" + why + "). " +
+                    (values.empty() ? "Settings" : "What it holds was read; changes") +
+                    " will last only until the game closes.");
 }
 
 void PrefsStore::Impl::Open() {
@@ -118,6 +121,17 @@ int PrefsStore::GetInt(const std::string& key, int def) const {
 
 float PrefsStore::GetFloat(const std::string& key, float def) const {
     return impl_->Get<float>(key, def);
+}
+
+float PrefsStore::GetFloat(const std::string& key, float def, float min, float max) const {
+    float value = impl_->Get<float>(key, def);
+    if (std::isfinite(value) && value >= min && value <= max) return value;
+    std::lock_guard lock(impl_->mutex);
+    if (impl_->outOfRange.insert(key).second)
+        Debug::LogWarning("Settings: the saved '" + key + "' (" + std::to_string(value) +
+                          ") is not between " + std::to_string(min) + " and " + std::to_string(max) +
+                          "; " + std::to_string(def) + " is used");
+    return def;
 }
 
 std::string PrefsStore::GetString(const std::string& key, std::string def) const {

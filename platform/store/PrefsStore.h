@@ -12,14 +12,21 @@
 // - Keys and values are arbitrary bytes of any length; they never become SQL text.
 // - Open() never fails. A file that is not a valid store is moved aside (renamed
 //   with a timestamp, with its -wal/-shm, never deleted), a warning is logged and
-//   a fresh store takes its place. When the file cannot be written at all (folder
+//   a fresh store takes its place.
+// - A log beside the file (left by a crash, or put there) is tried on copies before
+//   SQLite may replay it into the file. The file's own log is replayed (what was
+//   there before is kept once as path.before-replay[-wal]); one that belongs to
+//   another database, even another store of the game, is moved aside alone and
+//   the file opens as it was; a file that reads neither way is moved aside with
+//   its log, both byte for byte as they were. When the file cannot be written at all (folder
 //   cannot be made, file read-only, disk gone) one error is logged and the store
 //   keeps working from memory: SavingEnabled() is false and Save() returns false.
 // - Dropping a store saves what is still pending.
 // - NaN floats are refused (SQLite cannot keep them); the old value stays.
 // - While a store is open, its file is this process's alone: a store opened on it
-//   by another process plays from memory with saving off (the file is neither
-//   read nor moved aside). Stores opened on one file in this process share it;
+//   by another process waits a second for it, then reads what it holds from a
+//   copy and plays on that with saving off, saying so (the file is never written
+//   nor moved aside). Stores opened on one file in this process share it;
 //   each starts from what the others have saved.
 // - Calls are safe from any thread. No exception leaves this class.
 
@@ -42,6 +49,9 @@ public:
 
     int GetInt(const std::string& key, int def = 0) const;
     float GetFloat(const std::string& key, float def = 0) const;
+    // A setting with a range: a saved value that is not finite or lies outside
+    // [min, max] reads as def, and is reported once for the key.
+    float GetFloat(const std::string& key, float def, float min, float max) const;
     std::string GetString(const std::string& key, std::string def = "") const;
 
     void SetInt(const std::string& key, int value);

@@ -33,6 +33,7 @@
 #include "game/player/TargetPointer.h"
 #include "game/save/HouseSave.h"
 #include "game/store/ComputerScreen.h"
+#include "game/store/InteractableItem.h"
 #include "game/tasks/TaskManager.h"
 
 namespace {
@@ -40,10 +41,7 @@ namespace {
 // Shipped scenes whose content still fails the check, each fault as the check words it. The
 // list empties as that content is mended: a fault mended here fails the test until its line
 // is taken out, so the list never hides a new one.
-const std::map<std::string, std::set<std::string>> kContentStillToMend = {
-    // The chase's HUD binds M's map to a stand-in with no camera.
-    {"Chase", {"Canvas: a map panel whose map camera has no camera"}},
-};
+const std::map<std::string, std::set<std::string>> kContentStillToMend = {};
 
 class WiringCheckTest : public ::testing::Test {
 protected:
@@ -94,6 +92,14 @@ TEST_F(WiringCheckTest, FindsDeadButtonsUntappableItemsAndAPointerWithoutACamera
     bin->AddComponent<Hestrel::ItemScript>()->itemType = Hestrel::ItemType::Bin;
     bin->AddComponent<Hestrel::BinScript>();
 
+    // Crockery with no box to be carried as and no events to be swatted through.
+    hw::SceneObject* cup = world.CreateObject("Cup");
+    cup->SetTag("Item");
+    auto* crockery = cup->AddComponent<Hestrel::ItemScript>();
+    crockery->itemType = Hestrel::ItemType::crockery;
+    crockery->interactionType = Hestrel::InteractionType::Interact;
+    cup->AddComponent<InteractableItem>();
+
     const std::vector<std::string> faults = game::CheckWiring(world);
     EXPECT_TRUE(Mentions(faults, "Canvas/DeadButton: a button with no handler"));
     EXPECT_FALSE(Mentions(faults, "WiredButton"));
@@ -103,7 +109,8 @@ TEST_F(WiringCheckTest, FindsDeadButtonsUntappableItemsAndAPointerWithoutACamera
     EXPECT_TRUE(Mentions(faults, "Note: \"Tap to Read\" but it cannot be tapped"));
     EXPECT_TRUE(Mentions(faults, "Note: \"Tap to Read\" but nothing acts on it"));
     EXPECT_TRUE(Mentions(faults, "Bin: a bin whose events count nothing"));
-    EXPECT_EQ(faults.size(), 6u) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(Mentions(faults, "Cup: \"Tap to Interact\" but nothing acts on it"));
+    EXPECT_EQ(faults.size(), 7u) << ::testing::PrintToString(faults);
 }
 
 TEST_F(WiringCheckTest, FindsSavedObjectsSharingAPathAndAChainResetUnderASavedHouse) {

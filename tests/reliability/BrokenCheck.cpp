@@ -1,6 +1,7 @@
 // broken: the game started on broken files and a hostile machine: the store file
-// garbage, truncated or locked; a read-only save folder; a missing or broken scene,
-// template, sound, texture or font; no sound device. Each case must
+// garbage, truncated or locked, or with another profile's log beside it; a read-only
+// save folder; a navigation cache cut short; a missing or broken scene, template,
+// material, clip, controller, sound, texture or font; no sound device. Each case must
 // give a clear message, go on where it can (a scene that cannot be shown ends the
 // run with status 1), and lose nothing the player had saved.
 //   game= assets= work= [cases=a,b] [xvfb=PATH]
@@ -82,6 +83,8 @@ struct Case {
     std::function<bool(const std::string& save, const std::string& work, std::string& why)> setup;
     // After the run; the default checks that the player's save is kept.
     std::function<bool(const std::string& save, const GameRun& run, std::string& why)> check;
+    // Played instead of the HUD's balance scenario; "-" for none (the run's own frames).
+    std::string scenario = {};
 };
 
 // Holds the store locked, as another instance in the middle of a long write would.
@@ -110,6 +113,38 @@ pid_t LockStore(const std::string& path) {
     }
     close(ready[0]);
     return pid;
+}
+
+// Another profile's session killed outright: its log, with every commit in it.
+std::string OtherProfilesLog(const std::string& folder) {
+    const std::string path = folder + "/prefs.sqlite";
+    pid_t child = fork();
+    if (child == 0) {
+        auto store = hw::PrefsStore::Open(path);
+        for (int i = 0; i < 20; ++i) {
+            store->SetInt("Money", 9000 + i);
+            store->SetString("ProfileName", "someone else");
+            store->Save();
+        }
+        _exit(0);  // no close: the log stays
+    }
+    waitpid(child, nullptr, 0);
+    return ReadFile(path + "-wal");
+}
+
+// An asset folder whose entries lead to the real ones, plus one broken file and a
+// scene that names it.
+bool BrokenAsset(const std::string& work, const std::string& assets, const std::string& file,
+                 const std::string& bytes, const std::string& component) {
+    std::error_code ec;
+    const std::string root = work + "/assets";
+    fs::remove_all(root, ec);
+    fs::create_directories(root + "/broken", ec);
+    for (const auto& entry : fs::directory_iterator(assets, ec))
+        fs::create_symlink(fs::absolute(entry.path()), root + "/" + entry.path().filename().string(), ec);
+    return WriteFile(root + "/" + file, bytes) &&
+           WriteFile(root + "/broken/Scene.json",
+                     "{\"objects\": [{\"name\": \"Thing\", \"components\": [" + component + "]}]}\n");
 }
 
 }  // namespace
@@ -149,10 +184,33 @@ int BrokenCheck(const Args& args) {
                          locker = LockStore(save + "/prefs.sqlite");
                          return locker > 0 || (why = "could not lock the store", false);
                      },
-                     [&](const std::string& save, const GameRun&, std::string& why) {
+                     [&](const std::string& save, const GameRun& run, std::string& why) {
                          kill(locker, SIGKILL);
                          waitpid(locker, nullptr, 0);
                          locker = -1;
+                         if (run.out.find("4321") == std::string::npos)
+                             return why = "the balance saved before was not shown", false;
+                         return SaveKept(save, why);
+                     }});
+    std::string foreignLog;
+    cases.push_back({"store-foreign-log", 0, "is not its own", {}, {}, false,
+                     [&](const std::string& save, const std::string& w, std::string& why) {
+                         WritePlayerSave(save);
+                         fs::create_directories(w + "/other");
+                         foreignLog = OtherProfilesLog(w + "/other");
+                         if (foreignLog.empty()) return why = "no log was left", false;
+                         return WriteFile(save + "/prefs.sqlite-wal", foreignLog);
+                     },
+                     [&](const std::string& save, const GameRun& run, std::string& why) {
+                         if (run.out.find("4321") == std::string::npos)
+                             return why = "the player's balance was not shown", false;
+                         bool kept = false;
+                         for (const auto& entry : fs::directory_iterator(save)) {
+                             std::string name = entry.path().filename().string();
+                             kept = kept || (name.find(".corrupt-") != std::string::npos &&
+                                             name.ends_with("-wal") && ReadFile(entry.path().string()) == foreignLog);
+                         }
+                         if (!kept) return why = "the foreign log was not kept byte for byte", false;
                          return SaveKept(save, why);
                      }});
     cases.push_back({"folder-readonly", 0, "Saving is off", {}, {}, false,
@@ -190,13 +248,13 @@ int BrokenCheck(const Args& args) {
         return !ec;
     };
     // A missing or unreadable sound is named in the log and left out; the scene plays on.
-    cases.push_back({"sound-missing", 0, "no AudioClip asset at 'sounds/missing.wav'", {}, {}, false,
+    cases.push_back({"sound-missing", 0, "Hud.json:/objects/1/components/1/audioClip_Coin: no AudioClip asset at 'sounds/missing.wav'", {}, {}, false,
                      [&](const std::string& save, const std::string& w, std::string&) {
                          WritePlayerSave(save);
                          return brokenAssets(w, "sounds/coin.wav", "sounds/missing.wav", "", "");
                      },
                      nullptr});
-    cases.push_back({"sound-garbage", 0, "AudioClip 'sounds/garbage.wav': cannot read sound", {}, {}, false,
+    cases.push_back({"sound-garbage", 0, "Hud.json:/objects/1/components/1/audioClip_Coin: AudioClip 'sounds/garbage.wav' does not load: cannot read sound", {}, {}, false,
                      [&](const std::string& save, const std::string& w, std::string&) {
                          WritePlayerSave(save);
                          return brokenAssets(w, "sounds/coin.wav", "sounds/garbage.wav", "sounds/garbage.wav", garbage);
@@ -219,7 +277,7 @@ int BrokenCheck(const Args& args) {
         for (size_t at; (at = scene.find(from)) != std::string::npos;) scene.replace(at, from.size(), texture);
         return WriteFile(w + "/Menu.json", scene);
     };
-    cases.push_back({"texture-missing", 0, "Sprite 'textures/missing.png' does not load", {}, {}, false,
+    cases.push_back({"texture-missing", 0, "no Sprite asset at 'textures/missing.png'", {}, {}, false,
                      [&](const std::string& save, const std::string& w, std::string&) {
                          WritePlayerSave(save);
                          return brokenMenu(w, "textures/missing.png", false);
@@ -231,6 +289,58 @@ int BrokenCheck(const Args& args) {
                          return brokenMenu(w, "textures/garbage.png", true);
                      },
                      nullptr});
+    // A navigation cache cut short: baked again, and whole again for the next start.
+    std::string wholeCache, wholeBytes;
+    cases.push_back({"navmesh-truncated", 0, "baking again", {"--assets", assets, "--scene", "Chase", "--frames", "5"},
+                     {}, false,
+                     [&](const std::string& save, const std::string& w, std::string& why) {
+                         WritePlayerSave(save);
+                         GameRun bake = RunGame(game, {"--headless", "--assets", assets, "--scene", "Chase",
+                                                       "--save-dir", save, "--frames", "3"},
+                                                w + "/bake", -1, 240);
+                         for (const auto& entry : fs::directory_iterator(save + "/navmesh", fs::directory_options{}))
+                             wholeCache = entry.path().string();
+                         if (bake.status != 0 || wholeCache.empty()) return why = "no cache was baked", false;
+                         wholeBytes = ReadFile(wholeCache);
+                         return WriteFile(wholeCache, wholeBytes.substr(0, wholeBytes.size() * 3 / 5));
+                     },
+                     [&](const std::string& save, const GameRun&, std::string& why) {
+                         if (ReadFile(wholeCache) != wholeBytes) return why = "the cache was not baked whole again", false;
+                         return SaveKept(save, why);
+                     }});
+    cases.back().scenario = "-";
+    // A material, clip or controller with a trailing comma: the scene is refused with a
+    // message naming the asset, its line and column, and the scene file and pointer.
+    struct Malformed {
+        const char* name;
+        const char* file;
+        const char* bytes;
+        const char* component;
+        const char* message;
+    };
+    const Malformed malformed[] = {
+        {"material-malformed", "broken/Bad.mat.json", "{ \"shader\": \"Standard\", }\n",
+         "{\"type\": \"MeshRenderer\", \"sharedMaterials\": [\"broken/Bad.mat.json\"]}",
+         "broken/Scene.json:/objects/0/components/0/sharedMaterials/0: Material 'broken/Bad.mat.json' does not "
+         "load: not valid JSON: [json.exception.parse_error.101] parse error at line 1, column 25"},
+        {"clip-malformed", "broken/Bad.clip.json", "{\n  \"length\": 1,\n}\n",
+         "{\"type\": \"Animation\", \"clip\": \"broken/Bad.clip.json\"}",
+         "broken/Scene.json:/objects/0/components/0/clip: AnimationClip 'broken/Bad.clip.json' does not load: not "
+         "valid JSON: [json.exception.parse_error.101] parse error at line 3, column 1"},
+        {"controller-malformed", "broken/Bad.controller.json", "{\"states\": [{\"name\": \"Open\",}]}\n",
+         "{\"type\": \"Animator\", \"controller\": \"broken/Bad.controller.json\"}",
+         "broken/Scene.json:/objects/0/components/0/controller: AnimatorController 'broken/Bad.controller.json' does "
+         "not load: not valid JSON: [json.exception.parse_error.101] parse error at line 1, column 29"},
+    };
+    for (const Malformed& m : malformed) {
+        cases.push_back({m.name, 1, m.message, {"--scene", "broken/Scene.json"}, {}, false,
+                         [&assets, m](const std::string& save, const std::string& w, std::string&) {
+                             WritePlayerSave(save);
+                             return BrokenAsset(w, assets, m.file, m.bytes, m.component);
+                         },
+                         nullptr});
+        cases.back().scenario = "-";
+    }
     cases.push_back({"font-missing", 0, "Font '/nonexistent/font.ttf' could not be read",
                      {"--font", "/nonexistent/font.ttf", "--frames", "30"}, {"ASAN_OPTIONS=detect_leaks=0"}, true,
                      [&](const std::string& save, const std::string&, std::string&) {
@@ -269,6 +379,7 @@ int BrokenCheck(const Args& args) {
             continue;
         }
         std::string runAssets = fs::exists(w + "/assets/Hud.json") ? w + "/assets" : hud;
+        if (fs::exists(w + "/assets/broken/Scene.json")) c.extraArgs.insert(c.extraArgs.begin(), {"--assets", w + "/assets"});
         std::vector<std::string> gameArgs;
         if (!c.windowed) gameArgs.push_back("--headless");
         gameArgs.insert(gameArgs.end(), {"--save-dir", save, "--settings", w + "/settings.toml"});
@@ -278,7 +389,7 @@ int BrokenCheck(const Args& args) {
         for (const std::string& a : c.extraArgs) ownScene = ownScene || a == "--scene";
         if (!ownScene) gameArgs.insert(gameArgs.end(), {"--assets", runAssets, "--scene", "HudFixture"});
         gameArgs.insert(gameArgs.end(), c.extraArgs.begin(), c.extraArgs.end());
-        if (!c.windowed) {
+        if (!c.windowed && c.scenario != "-") {
             // The menu cases play the menu's own short scenario beside the HUD's.
             std::string menuScenario = fs::path(scenario).parent_path() / "broken-menu.txt";
             bool menu = c.name.rfind("texture-", 0) == 0;

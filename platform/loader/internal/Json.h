@@ -1,6 +1,7 @@
 #pragma once
-// Used only by the loader's, scene manager's and console's sources: this header
-// brings in the JSON library, so no public header may include it.
+// Used only by the sources of the loader, the scene manager, the console and the
+// assets read from JSON (materials, clips, controllers): this header brings in the
+// JSON library, so no public header may include it.
 
 #include <nlohmann/json.hpp>
 

@@ -113,9 +113,15 @@ struct Reader {
         const AssetProbe* probe = desc.cppType ? FindAssetProbe(*desc.cppType) : nullptr;
         std::string fault;
         if (ctx.checkAssetFiles && probe) {
-            if (!(*probe)(path, error)) fault = desc.assetKind + " '" + path + "' does not load: " + error;
+            if (!(*probe)(path, error))
+                fault = std::filesystem::exists(full, ec) ? desc.assetKind + " '" + path + "' does not load: " + error
+                                                          : "no " + desc.assetKind + " asset at '" + path + "'";
         } else if (ctx.checkAssetFiles && !std::filesystem::exists(full, ec)) {
             fault = "no " + desc.assetKind + " asset at '" + path + "'";
+        } else if (!ctx.checkAssetFiles && probe && IsOptionalAssetKind(desc.assetKind) && !(*probe)(path, error)) {
+            // Left out, and said so, when the scene was checked.
+            out = Value();
+            return true;
         }
         if (fault.empty()) {
             out = Value(path);

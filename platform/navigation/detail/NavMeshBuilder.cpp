@@ -53,6 +53,12 @@ std::uint64_t HashInputs(const NavInputs& in) {
     return f.h;
 }
 
+std::uint64_t HashBytes(const unsigned char* data, size_t size) {
+    Fnv f;
+    if (size) f.Bytes(data, size);
+    return f.h;
+}
+
 std::vector<unsigned char> BuildNavMeshData(const NavInputs& in, std::string& why) {
     const int nv = static_cast<int>(in.vertices.size() / 3);
     const int nt = static_cast<int>(in.triangles.size() / 3);

@@ -1,6 +1,7 @@
 #pragma once
 // Engine-internal: turns world triangles into Detour navigation mesh data with Recast.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct NavInputs {
 
 // A hash of everything that decides the result (inputs, settings, baker version).
 std::uint64_t HashInputs(const NavInputs& inputs);
+// The same 64-bit hash of plain bytes (the cache file's checksum).
+std::uint64_t HashBytes(const unsigned char* data, size_t size);
 
 // One Detour tile holding the whole mesh, or empty when nothing is walkable
 // (`why` then says why).

@@ -1,7 +1,9 @@
 // Ad placements: test mode requests every placement without initialising the
 // service; ids left empty come from the settings file; a closed interstitial (or
 // one that fails to open) is requested again at once, a failed load is not;
-// show_ads panels hide and show by their flags; an empty banner only complains.
+// show_ads panels hide and show by their flags, those open from the start included; an
+// empty banner only complains; the interstitial holds the game while it shows; the
+// settings file can switch every ad off.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +18,12 @@
 #include "platform/ads/AdsSystem.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/input/Cursor.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/settings/GameSettings.h"
+#include "platform/time/Time.h"
 #include "tests/platform/TestWorld.h"
 
 #include "game/GameTypes.h"
@@ -277,6 +282,65 @@ TEST_F(AdsControlTest, PlacementsLeaveTheScreenWithTheirManagerAndWhenReplaced) 
     Frames(1);
     EXPECT_TRUE(service->VisibleBanners().empty());
     EXPECT_EQ(service->showing(), nullptr);
+}
+
+// A panel open with its scene gets its banner once the placements exist; a pause panel's
+// rectangle leaves with the panel; the interstitial holds the game and gives it back.
+TEST_F(AdsControlTest, OpenPanelsGetTheirBannersAndTheInterstitialHoldsTheGame) {
+    show_ads* menu = nullptr;
+    Build([&](AdsControl& a) {
+        a.isTestAds = true;
+        menu = world.CreateObject("Menu")->AddComponent<show_ads>();
+        menu->show_banner = menu->banner_Bottom = true;
+    });
+    Seconds(0.5);
+    EXPECT_EQ(Visible(), (std::set<const BannerView*>{ads->adsBannerBottom.get()}));
+    EXPECT_EQ(log.Count(hw::LogLevel::Error), 0u) << "nothing shown before it was there";
+
+    hw::SceneObject* pause = world.CreateObject("Pause");
+    pause->SetActive(false);
+    auto* rectangle = pause->AddComponent<show_ads>();
+    rectangle->show_banner = rectangle->big_bannerBottomLeft = rectangle->hideOnDisable = true;
+    pause->SetActive(true);
+    EXPECT_EQ(Visible().count(ads->adsBigBanner.get()), 1u);
+    pause->SetActive(false);
+    EXPECT_EQ(Visible(), (std::set<const BannerView*>{ads->adsBannerBottom.get()}));
+
+    hw::Cursor::SetLockState(hw::CursorLockMode::Locked);
+    hw::Cursor::SetVisible(false);
+    ads->InterStitail1_Show();
+    Frames(2);
+    EXPECT_FLOAT_EQ(hw::Time::timeScale(), 0);
+    EXPECT_EQ(hw::Cursor::lockState(), hw::CursorLockMode::None) << "free for the close button";
+    EXPECT_TRUE(hw::Cursor::visible());
+    EXPECT_TRUE(hw::AudioListener::pause());
+    Seconds(1.6);  // the headless auto-close
+    EXPECT_FLOAT_EQ(hw::Time::timeScale(), 1);
+    EXPECT_EQ(hw::Cursor::lockState(), hw::CursorLockMode::Locked);
+    EXPECT_FALSE(hw::Cursor::visible());
+    EXPECT_FALSE(hw::AudioListener::pause());
+    hw::Cursor::SetLockState(hw::CursorLockMode::None);
+    hw::Cursor::SetVisible(true);
+}
+
+TEST_F(AdsControlTest, TheSettingsFileCanSwitchAdsOff) {
+    settings.ads.enabled = false;
+    Apply();
+    Build([](AdsControl& a) { a.isTestAds = true; });
+    hw::SceneObject* panel = world.CreateObject("Panel");
+    auto* shower = panel->AddComponent<show_ads>();
+    shower->SetEnabled(false);
+    shower->show_banner = shower->normalBanner = shower->interstitial1 = true;
+    shower->SetEnabled(true);
+    ads->RequestAdsBannerTopLeft();
+    ads->ShowBannerTopLeft();
+    Seconds(1);
+    EXPECT_TRUE(log.Contains("AdsControl: ads are off in the settings file"));
+    EXPECT_FALSE(ads->adsBanner || ads->adsBannerTopLeft || ads->interstitial);
+    EXPECT_FALSE(ads->CheckInterStitialAdAvailable());
+    EXPECT_TRUE(Visible().empty());
+    EXPECT_EQ(service->showing(), nullptr);
+    EXPECT_EQ(log.Count(hw::LogLevel::Error), 0u);
 }
 
 }  // namespace

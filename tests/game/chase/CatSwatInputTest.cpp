@@ -1,6 +1,6 @@
 // The swat through the input layer: the swat key, a click on the scene, and a locked
-// pointer swat; a press on an on-screen button, a finger on it, or a cat that is out
-// cold does not.
+// pointer swat; a press on an on-screen button, a finger, or a cat that is out cold does
+// not.
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,8 @@ TEST_F(CatSwatInputTest, SwatsFromTheKeyTheSceneAndALockedPointerButNotFromTheUI
         {"a click on the button", hw::CursorLockMode::None, [] { hw::ScriptedInput::Click(100, 100); }, false},
         {"a locked click", hw::CursorLockMode::Locked, [] { hw::ScriptedInput::Click(100, 100); }, true},
         {"a finger on the button", hw::CursorLockMode::Locked, [] { hw::ScriptedInput::Tap(100, 100); }, false},
-        {"a finger on the scene", hw::CursorLockMode::Locked, [] { hw::ScriptedInput::Tap(640, 360); }, true},
+        // A finger swats through the crockery's tap target instead (see the chase scenarios).
+        {"a finger on the scene", hw::CursorLockMode::Locked, [] { hw::ScriptedInput::Tap(640, 360); }, false},
     };
     for (const Case& c : cases) {
         hw::Cursor::SetLockState(c.cursor);

@@ -1,5 +1,5 @@
 // One-shot effects: particle copies that remove themselves, the shared source that never
-// interrupts itself, the first sound manager kept, the balloon and the spinning obstacle.
+// interrupts itself, the kept sound manager taking each scene's clips, the balloon and the spinning obstacle.
 
 #include <gtest/gtest.h>
 
@@ -99,12 +99,30 @@ TEST_F(EffectsSoundTest, TheSharedSourceDropsSoundsWhileItPlays) {
     EXPECT_EQ(Played("Pop"), 2);
 }
 
-TEST_F(EffectsSoundTest, TheFirstSoundManagerIsKeptLaterOnesRemoveThemselves) {
-    auto* later = world.CreateObject("LaterSounds")->AddComponent<SoundManager>();
+// A later scene's manager leaves its clips to the kept one: the scene hears its own
+// sounds, what it leaves unset included, through the kept shared source.
+TEST_F(EffectsSoundTest, TheKeptSoundManagerTakesEachLaterScenesClips) {
+    hw::SceneObject* laterObject = world.CreateObject("LaterSounds");
+    laterObject->SetActive(false);
+    auto* later = laterObject->AddComponent<SoundManager>();
+    later->soundSource = laterObject->AddComponent<hw::AudioSource>();
+    later->volume = 0.4f;
+    later->Laugh = {chasetest::Clip("Cackle", 0.2f)};
+    later->Pan = chasetest::Clip("Clang", 0.2f);
+    laterObject->SetActive(true);  // wakes as a loaded scene's would
+
     EXPECT_EQ(SoundManager::Instance.Get(), sounds);
+    EXPECT_EQ(sounds->soundSource.Get(), soundSource) << "the kept source goes on";
+    EXPECT_FLOAT_EQ(sounds->volume, 0.4f);
+    ASSERT_EQ(sounds->Laugh.size(), 1u);
+    sounds->PlayRandomSound(sounds->Laugh, {});
+    sounds->PlaySoundF(sounds->Pan);
+    EXPECT_EQ(Played("Cackle"), 1);
+    EXPECT_EQ(Played("Clang"), 1);
+    EXPECT_TRUE(sounds->BreakSoundGlass.empty()) << "a scene without glass hears none";
+    EXPECT_FALSE(sounds->Lose);
     Frames(1);
     EXPECT_EQ(world.Find("LaterSounds"), nullptr);
-    (void)later;
     EXPECT_EQ(sounds->gameObject()->sceneHandle(), -1) << "kept across scene loads";
 }
 

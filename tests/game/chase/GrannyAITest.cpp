@@ -9,6 +9,9 @@
 #include "platform/log/Debug.h"
 #include "tests/game/chase/ChaseRig.h"
 
+#include "game/chase/FootstepSounds.h"
+#include "game/core/SaveKeys.h"
+
 namespace {
 
 using hw::Vector3;
@@ -72,17 +75,18 @@ TEST_F(GrannyAITest, ABreakOnAHighShelfIsSearchedFromBelowIt) {
     EXPECT_GE(Vector3::Distance(at, {3, 1.6f, -6}), 1.0f);
 }
 
-TEST_F(GrannyAITest, ACatWithinRangeAtTheBreakKeepsHerInvestigating) {
+TEST_F(GrannyAITest, ACatWithinRangeAtTheBreakIsChasedAtOnce) {
     hw::LogCapture log;
     Granny(kOffMesh, kOffMesh + Vector3{5, 0, 0});
     Frames(1);
     granny->OnPlateBreak(kOffMesh);
     Frames(3);
-    EXPECT_EQ(granny->currentState, GrannyState::Investigating);
-    EXPECT_TRUE(log.Contains("Granny found the cat!"));
-    cat->SetPosition(kOffMesh + Vector3{5.01f, 0, 0});
-    Frames(1);
-    EXPECT_EQ(granny->currentState, GrannyState::Searching);
+    EXPECT_EQ(granny->currentState, GrannyState::Chasing) << "she does not stand beside the cat";
+    EXPECT_TRUE(weapon->activeSelf());
+    EXPECT_EQ(Played("Laugh"), 1);
+    size_t found = 0;
+    for (const hw::LogEntry& e : log.Entries()) found += e.text == "Granny found the cat!";
+    EXPECT_EQ(found, 1u) << "said once, not every frame";
 }
 
 TEST_F(GrannyAITest, SeenAtExactlyFiveTheChaseLastsExactlyTenSecondsAtSpeedTwo) {
@@ -225,6 +229,84 @@ TEST_F(GrannyAITest, SheWandersFromPointToPointOnTheMesh) {
         EXPECT_NEAR(t.y, 0, 0.3f) << "on the floor's mesh";
     }
     EXPECT_EQ(granny->currentState, GrannyState::Wandering);
+}
+
+// Struck beside the spawn position, the cat wakes on the wake point farthest from her,
+// and behind the black screen it is moved again if she wanders up to it.
+TEST_F(GrannyAITest, AKnockedOutCatNeverWakesWithinHerSight) {
+    spawn->SetPosition(kOffMesh + Vector3{3, 0, 0});
+    hw::Transform* near = world.CreateObject("WakeNear")->transform();
+    near->SetPosition(kOffMesh + Vector3{0, 0, 4});
+    hw::Transform* far = world.CreateObject("WakeFar")->transform();
+    far->SetPosition(kOffMesh + Vector3{-9, 0, 0});
+    StartChaseOffMesh(4);
+    granny->wakePoints = {near, far};
+    cat->SetPosition(kOffMesh + Vector3{1, 0, 0});
+    Frames(1);
+    ASSERT_FALSE(catController->enabled()) << "struck";
+    Seconds(2.2);
+    EXPECT_NEAR(cat->position().x, kOffMesh.x - 9, 1e-4f) << "not on the spawn 3 away from her";
+
+    granny->transform()->SetPosition(kOffMesh + Vector3{-8, 0, 0});  // she walks up to it
+    Seconds(3.2);
+    EXPECT_GT(Vector3::Distance(cat->position(), granny->transform()->position()), 6.0f);
+    Seconds(1.6);
+    EXPECT_TRUE(catController->enabled());
+    EXPECT_GT(Vector3::Distance(cat->position(), granny->transform()->position()), 5.0f);
+}
+
+// The saved difficulty lengthens or shortens the chase and its speed; Normal is as written.
+TEST_F(GrannyAITest, TheSavedDifficultySetsTheChase) {
+    struct Case {
+        int saved;
+        float seconds, speed;
+    } cases[] = {{0, 7, 1.7f}, {1, 10, 2}, {2, 13, 2.3f}, {-1, 7, 1.7f}, {9, 10, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        hw::PlayerPrefs::SetInt(game::SaveKeys::Difficulty, c.saved);
+        StartChaseOffMesh(4);
+        EXPECT_FLOAT_EQ(granny->chaseDuration, c.seconds);
+        Frames(1);
+        EXPECT_FLOAT_EQ(agent->speed(), c.speed);
+        world.Destroy(granny->gameObject());
+        world.Destroy(cat->gameObject());
+        Frames(1);
+    }
+
+    // Changed mid-chase (on the pause panel), it holds from her next chase.
+    hw::PlayerPrefs::SetInt(game::SaveKeys::Difficulty, 0);
+    StartChaseOffMesh(4);
+    hw::PlayerPrefs::SetInt(game::SaveKeys::Difficulty, 2);
+    EXPECT_FLOAT_EQ(granny->chaseDuration, 7);
+    cat->SetPosition(kOffMesh + Vector3{6, 0, 0});
+    Seconds(7.2);
+    ASSERT_EQ(granny->currentState, GrannyState::Wandering);
+    granny->OnPlateBreak(kOffMesh);
+    Frames(2);
+    cat->SetPosition(kOffMesh + Vector3{4, 0, 0});
+    Frames(1);
+    ASSERT_EQ(granny->currentState, GrannyState::Chasing);
+    EXPECT_FLOAT_EQ(granny->chaseDuration, 13);
+}
+
+// Her footsteps come a stride apart while she walks and stop when she stands.
+TEST_F(GrannyAITest, HerFootstepsComeAStrideApartAndStopWithHer) {
+    Granny({-6, 0, -6}, {8, 0, 8});
+    auto* steps = granny->gameObject()->AddComponent<FootstepSounds>();
+    steps->source = granny->gameObject()->AddComponent<hw::AudioSource>();
+    steps->clips = {chasetest::Clip("Step", 0.1f)};
+    steps->strideLength = 0.6f;
+    Frames(1);
+    granny->OnPlateBreak({3, 0, -6});
+    Seconds(1);  // getting up to speed
+    const int before = Played("Step");
+    Seconds(2);
+    EXPECT_NEAR(Played("Step") - before, 3 / 0.6, 1.01) << "1.5 units a second, a step each 0.6";
+    ASSERT_GT(Until([&] { return granny->currentState == GrannyState::Searching; }, 15), 0);
+    Seconds(0.5);
+    const int standing = Played("Step");
+    Seconds(3);
+    EXPECT_EQ(Played("Step"), standing) << "searching on the spot";
 }
 
 }  // namespace

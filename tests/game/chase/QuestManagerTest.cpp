@@ -1,11 +1,14 @@
-// The breaking quests: counted per room, saved at once, and the end of the chain.
+// The breaking quests: counted per room, saved at once, and the end of the chain, saved
+// once, with its win panel.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/log/Debug.h"
+#include "platform/core/SceneObject.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/TestWorld.h"
 
@@ -20,7 +23,10 @@ using game::SaveKeys::CurrentQuestIndex;
 class QuestManagerTest : public hwtest::WorldTest {
 protected:
     void SetUp() override { hw::PlayerPrefs::DeleteAll(); }
-    void TearDown() override { hw::PlayerPrefs::DeleteAll(); }
+    void TearDown() override {
+        hw::PlayerPrefs::DeleteAll();
+        hw::Time::SetTimeScale(1);
+    }
 
     // A manager with its quest text; its start-up runs on the next frame.
     QuestManager* Make() {
@@ -61,12 +67,14 @@ TEST_F(QuestManagerTest, TheChainRunsKitchenRoofLivingRoomAndSavesEachStep) {
     Break(q, "Roof", 3);
     EXPECT_EQ(text->text, "Break items in living room: 0/4");
     Break(q, "Living Room", 4);
-    EXPECT_EQ(text->text, "Break items in living room: 4/4") << "the last quest keeps showing";
+    EXPECT_TRUE(log.Contains("Break items in living room: 4/4"));
+    EXPECT_EQ(text->text, "All quests completed!");
     EXPECT_TRUE(log.Contains("All quests completed!"));
-    EXPECT_EQ(hw::PlayerPrefs::GetInt(CurrentQuestIndex), 2);
-    EXPECT_EQ(hw::PlayerPrefs::GetInt(BrokenObjects), 4);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(CurrentQuestIndex), 3) << "the end of the chain is saved";
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(BrokenObjects), 0);
     Break(q, "Living Room", 3);
-    EXPECT_EQ(hw::PlayerPrefs::GetInt(BrokenObjects), 4) << "a finished chain counts nothing";
+    EXPECT_EQ(text->text, "All quests completed!") << "a finished chain counts nothing";
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(BrokenObjects), 0);
 }
 
 TEST_F(QuestManagerTest, ARestartResumesTheSavedQuest) {
@@ -77,7 +85,9 @@ TEST_F(QuestManagerTest, ARestartResumesTheSavedQuest) {
         const char* after;  // the text after it
     } cases[] = {
         {1, 2, "Break items on the roof: 2/3", "Roof", "Break items in living room: 0/4"},
-        {2, 4, "Break items in living room: 4/4", "Living Room", "Break items in living room: 5/4"},
+        // A full last quest, as older saves left the chain's end: it is over, never 5/4.
+        {2, 4, "All quests completed!", "Living Room", "All quests completed!"},
+        {1, 9, "Break items in living room: 0/4", "Living Room", "Break items in living room: 1/4"},
         {-3, 1, "Break items in kitchen: 1/5", "Kitchen", "Break items in kitchen: 2/5"},  // damaged
         {7, 0, "All quests completed!", "Kitchen", "All quests completed!"},
     };
@@ -91,6 +101,37 @@ TEST_F(QuestManagerTest, ARestartResumesTheSavedQuest) {
         world.Destroy(q->gameObject());
         Frames(1);
     }
+}
+
+// The chain's end brings up the win panel with the time played on the quests, across runs,
+// and holds the game behind it; playing again starts the chain over.
+TEST_F(QuestManagerTest, TheEndShowsTheWinPanelWithTheTimeAndPlayAgainStartsOver) {
+    hw::PlayerPrefs::SetInt(CurrentQuestIndex, 2);
+    hw::PlayerPrefs::SetInt(BrokenObjects, 3);
+    hw::PlayerPrefs::SetFloat(game::SaveKeys::ChaseTime, 120);
+    hw::SceneObject* panel = world.CreateObject("Panel_Win");
+    panel->SetActive(false);
+    auto* time = world.CreateObject("Time")->AddComponent<hw::Text>();
+    text = world.CreateObject("QuestText")->AddComponent<hw::Text>();
+    auto* q = world.CreateObject("Quests")->AddComponent<QuestManager>();
+    q->questText = text;
+    q->Panel_Win = panel;
+    q->Text_WinTime = time;
+    Frames(1);
+    EXPECT_FALSE(panel->activeSelf());
+    Seconds(5.4);
+    q->ObjectBroken("Living Room");
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(time->text, "Time: 2:05");
+    EXPECT_NEAR(hw::PlayerPrefs::GetFloat(game::SaveKeys::ChaseTime), 125.4f, 0.05f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(hw::Time::timeScale(), 0) << "the house stands still behind the panel";
+
+    q->PlayAgain();
+    EXPECT_FLOAT_EQ(hw::Time::timeScale(), 1);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(CurrentQuestIndex), 0);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(BrokenObjects), 0);
+    EXPECT_FLOAT_EQ(hw::PlayerPrefs::GetFloat(game::SaveKeys::ChaseTime), 0);
 }
 
 TEST_F(QuestManagerTest, SceneQuestsComeFirstAndTheFirstManagerKeepsTheSlot) {

@@ -293,8 +293,92 @@ TEST_F(InventoryTest, AHugeSavedCountLoadsAtOnceAndPlacesWithoutOverflow) {
     inv->LoadBuiltObjects();
     EXPECT_EQ(inv->CurrentEquipmentList.size(), before);
     EXPECT_TRUE(log.Contains(hw::LogLevel::Warning, "only the records up to it are read"));
-    PlaceChair({1, 0, 1});
+    hw::SceneObject* placed = PlaceChair({1, 0, 1});
     EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::PlacedCount("Chair")), std::numeric_limits<int>::max());
+    // The piece took a record the loader reads: it stands again on the next start.
+    EXPECT_EQ(placed->GetComponent<PhysicalEquipmentDetails>()->equipmentIndex, 0);
+    inv->LoadBuiltObjects();
+    EXPECT_EQ(inv->CurrentEquipmentList.size(), before + 1);
+}
+
+// Records past what the loader reads are never written: at the limit a new piece
+// takes a record freed before, and with none free the player is told, the piece
+// stays in storage and nothing is spent.
+TEST_F(InventoryTest, AtTheRecordLimitAPieceTakesAFreedRecordOrIsRefusedWithAWord) {
+    Make();
+    SetWallet(1000, 10);
+    inv->Buy(Slot(0));
+    const int limit = 10000;
+    hw::PlayerPrefs::SetInt(keys::PlacedCount("Chair"), limit);
+    for (int n = 0; n <= limit; ++n)
+        for (const char* axis : {keys::PosX, keys::PosY, keys::PosZ})
+            hw::PlayerPrefs::SetFloat(keys::Placed("Chair", n, axis), 1);
+    hw::PlayerPrefs::DeleteKey(keys::Placed("Chair", 77, keys::PosY));
+    hw::PlayerPrefs::SetInt(keys::Placed("Chair", 77, keys::Health), 1);  // of the piece it was
+
+    inv->LoadMyInventory();
+    inv->Use(Slot(0));
+    ASSERT_TRUE(inv->CreatedObject);
+    inv->CreatedObject->transform()->SetPosition({3, 0, 3});
+    inv->ConfirmLocating();
+    Frames(1);
+    PhysicalEquipmentDetails* piece = inv->CurrentEquipmentList.back()->GetComponent<PhysicalEquipmentDetails>();
+    EXPECT_EQ(piece->equipmentIndex, 77);
+    EXPECT_EQ(hw::PlayerPrefs::GetFloat(keys::Placed("Chair", 77, keys::PosX)), 3);
+    EXPECT_FALSE(hw::PlayerPrefs::HasKey(keys::Placed("Chair", 77, keys::Health)));
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::PlacedCount("Chair")), limit);
+
+    inv->Buy(Slot(0));
+    inv->LoadMyInventory();
+    inv->Use(Slot(0));
+    EXPECT_FALSE(inv->CreatedObject);
+    EXPECT_EQ(Banner(), "No room for more!");
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Storage("Chair")), 1) << "the bought piece stays in storage";
+}
+
+// A damaged save holding the largest stock: buying and taking a piece back keep it
+// there, and the money is not spent on a piece that could not be counted.
+TEST_F(InventoryTest, AStockAtTheLargestCountNeitherOverflowsNorTakesMoney) {
+    const int last = std::numeric_limits<int>::max();
+    Make();
+    SetWallet(1000, 10);
+    hw::PlayerPrefs::SetInt(keys::Storage("Chair"), last);
+    inv->LoadMyInventory();
+    inv->Buy(Slot(0));
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Storage("Chair")), last);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Money), 1000);
+    EXPECT_EQ(Banner(), "No room for more!");
+    inv->Recover("Chair");
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Storage("Chair")), last);
+    EXPECT_EQ(Slot(0)->CurrentInStorage, last);
+}
+
+// Records a damaged save holds: a place that is no place puts the piece back in
+// storage (it was bought), angles and sizes out of their range read as none and
+// as the kind's own; everything that stands is finite.
+TEST_F(InventoryTest, APlacementRecordOutOfRangeNeverStandsAPieceAtNoPlace) {
+    const float inf = std::numeric_limits<float>::infinity();
+    Make();
+    PlaceChair({1, 0, 1});
+    PlaceChair({2, 0, 2});
+    PlaceChair({3, 0, 3});
+    hw::PlayerPrefs::SetFloat(keys::Placed("Chair", 0, keys::PosX), inf);
+    hw::PlayerPrefs::SetFloat(keys::Placed("Chair", 1, keys::RotY), -inf);
+    hw::PlayerPrefs::SetFloat(keys::Placed("Chair", 1, keys::ScaleX), std::numeric_limits<float>::max());
+    hw::PlayerPrefs::SetFloat(keys::Placed("Chair", 2, keys::PosY), 1e30f);
+    hw::PlayerPrefs::SetFloat(keys::Placed("Chair", 2, keys::ScaleY), 0);
+    hw::LogCapture log;
+    std::size_t before = inv->CurrentEquipmentList.size();
+    inv->LoadBuiltObjects();
+    Frames(1);
+    ASSERT_EQ(inv->CurrentEquipmentList.size() - before, 1u);
+    hw::Transform* t = inv->CurrentEquipmentList.back()->transform();
+    EXPECT_NEAR((t->position() - hw::Vector3(2, 0, 2)).magnitude(), 0, 1e-4f);
+    EXPECT_NEAR(t->eulerAngles().y, 0, 1e-3f);
+    EXPECT_EQ(t->localScale(), chair->transform()->localScale());
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Storage("Chair")), 2) << "the two pieces at no place are kept";
+    EXPECT_FALSE(hw::PlayerPrefs::HasKey(keys::Placed("Chair", 0, keys::PosX)));
+    EXPECT_TRUE(log.Contains(hw::LogLevel::Warning, "back in the inventory"));
 }
 
 TEST_F(InventoryTest, WearStartsTheFaultAtZeroAndRepairRestores) {

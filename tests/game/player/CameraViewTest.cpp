@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "platform/render/Screen.h"
@@ -43,11 +44,13 @@ TEST_F(CameraViewTest, PitchStopsAtSixtyDegreesBothWays) {
     }
 }
 
+// A saved value the settings slider cannot give (0.1 to 3) turns as the default does.
 TEST_F(CameraViewTest, SavedSensitivityScalesTheTurn) {
+    const float inf = std::numeric_limits<float>::infinity();
     const struct {
         float sensitivity;
         float yaw;  // after 200 pixels of mouse motion: 0.175 degrees a pixel x s
-    } table[] = {{1, 35}, {2, 70}, {0, 0}, {0.5f, 17.5f}};
+    } table[] = {{1, 35}, {2, 70}, {0, 35}, {0.5f, 17.5f}, {inf, 35}, {-inf, 35}, {1e30f, 35}};
     for (const auto& row : table) {
         look->h = 0;
         hw::PlayerPrefs::SetFloat(game::SaveKeys::MouseSensivity, row.sensitivity);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/Engine.h"
@@ -124,6 +125,23 @@ TEST_F(DayNightTest, SleepJumpsToSunriseAndCountsTheDayOnlyBeforeMidnight) {
         world.Destroy(clock->gameObject());
         Frames(1);
     }
+}
+
+// A damaged save at the top of the int range: sleeping or midnight keeps the day there.
+TEST_F(DayNightTest, TheDayStopsAtTheLargestCountInsteadOfOverflowing) {
+    const int last = std::numeric_limits<int>::max();
+    hw::PlayerPrefs::SetInt(game::SaveKeys::Day, last);
+    Make();
+    Frames(1);
+    clock->time = 23 * 3600.0f;
+    clock->Sleep();
+    EXPECT_EQ(clock->day, last);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(game::SaveKeys::Day), last);
+    clock->time = 24 * 3600.0f - 1;
+    Frames(2, 0.25);
+    EXPECT_EQ(clock->day, last);
+    EXPECT_EQ(hw::PlayerPrefs::GetInt(game::SaveKeys::Day), last);
+    EXPECT_EQ(dayText->text, "DAY " + std::to_string(last));
 }
 
 TEST_F(DayNightTest, LampsAndEventsSwitchOnceAtEachEdgeOfTheNight) {

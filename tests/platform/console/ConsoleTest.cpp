@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioLog.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/console/ConsoleHooks.h"
 #include "platform/console/ScenarioRunner.h"
+#include "platform/input/ConsoleInput.h"
 #include "platform/scenes/SceneSystem.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tests/platform/loader/LoaderFixture.h"
@@ -14,12 +21,21 @@ namespace {
 
 struct RecordingSink : hw::ConsoleInputSink {
     std::vector<std::string> events;
-    void KeyDown(const std::string& n) override { events.push_back("down " + n); }
-    void KeyUp(const std::string& n) override { events.push_back("up " + n); }
+    bool KeyDown(const std::string& n) override {
+        events.push_back("down " + n);
+        return n != "NoSuchKey";
+    }
+    bool KeyUp(const std::string& n) override {
+        events.push_back("up " + n);
+        return n != "NoSuchKey";
+    }
     void MouseMove(float dx, float dy) override {
         events.push_back("mouse " + std::to_string(int(dx)) + " " + std::to_string(int(dy)));
     }
-    void Click(int b) override { events.push_back("click " + std::to_string(b)); }
+    bool Click(int b) override {
+        events.push_back("click " + std::to_string(b));
+        return true;
+    }
     void Tap(float x, float y) override {
         events.push_back("tap " + std::to_string(int(x)) + " " + std::to_string(int(y)));
     }
@@ -164,6 +180,47 @@ TEST_F(ConsoleTest, InputGoesToTheInstalledSinkAndKeyHolds) {
     EXPECT_EQ(runner.status(), 0);
 }
 
+// A line naming a key, button or object the game does not have fails the run at
+// that line, rather than doing nothing and letting the run pass.
+TEST_F(ConsoleTest, ANameTheGameDoesNotHaveFailsItsLine) {
+    hw::ConsoleInput input;
+    hw::SetConsoleInputSink(&input);
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"key NoSuchKey", "key: the input layer has no key 'NoSuchKey'"},
+        {"keydown Widht", "keydown: the input layer has no key 'Widht'"},
+        {"keyup Nope", "keyup: the input layer has no key 'Nope'"},
+        {"click 7", "click: the input layer has no mouse button 7"},
+        {"button 7 down", "button: the input layer has no mouse button 7"},
+        {"get Ghost LtDoor label", "no object 'Ghost'"},
+        {"call Door LtDoor Close", "Close"},
+        {"expect Door LtNope label == 1", "LtNope"},
+    };
+    for (const auto& c : cases) {
+        hw::Scenario s;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(hw::Scenario::Parse(std::string("frames 1\n") + c.line + "\nquit 0\n", "bad.txt", s, errors))
+            << c.line;
+        hw::ScenarioRunner runner(world, s, hwtest::kFrame, [](const std::string&) {});
+        while (runner.BeforeFrame()) Frames(1);
+        EXPECT_EQ(runner.status(), 1) << c.line;
+        EXPECT_EQ(runner.error().rfind("bad.txt:2: ", 0), 0u) << runner.error();
+        EXPECT_NE(runner.error().find(c.error), std::string::npos) << runner.error();
+    }
+    Ok("key E");
+    Ok("click 1");
+    // Without a renderer no picture can be written: the line says so and fails.
+    EXPECT_NE(Error("screenshot shot.png").find("a headless run draws nothing"), std::string::npos);
+}
+
+TEST_F(ConsoleTest, ExpectFiniteNamesTheFirstObjectOutOfTheNumbers) {
+    Ok("expect-finite");
+    world.Find("Door")->transform()->SetLocalScale({1, std::numeric_limits<float>::infinity(), 1});
+    EXPECT_NE(Error("expect-finite").find("but 'Door' is at [0, 1, 10]"), std::string::npos);
+}
+
 TEST_F(ConsoleTest, RunnerStopsAtTheFirstFailedLineNamingIt) {
     hw::Scenario s;
     std::vector<std::string> errors;
@@ -185,17 +242,39 @@ TEST_F(ConsoleTest, LoadSwitchesBeforeTheNextCommandAndLogIsSearchable) {
     hw::Scenario s;
     std::vector<std::string> errors;
     ASSERT_TRUE(hw::Scenario::Parse("load scenes/other.json\nexpect-scene Other\nget Far SceneObject name\n"
-                                    "screenshot shot.png\nexpect-log no renderer\ntimescale 0\nwait 0.1\n"
+                                    "expect-log the lamp hums\ntimescale 0\nwait 0.1\n"
                                     "quit 3\nget Never SceneObject name\n",
                                     "l.txt", s, errors));
     std::vector<std::string> out;
     hw::ScenarioRunner runner(world, s, hwtest::kFrame, [&](const std::string& l) { out.push_back(l); });
+    hw::Debug::Log("the lamp hums");
     while (runner.BeforeFrame()) Frames(1);
     EXPECT_EQ(runner.error(), "");
     EXPECT_EQ(runner.status(), 3);
     EXPECT_EQ(out, (std::vector<std::string>{"Far"}));
     EXPECT_FLOAT_EQ(hw::Time::timeScale(), 0);
     hw::Time::SetTimeScale(1);
+}
+
+TEST_F(ConsoleTest, SoundsAreCountedForTheActiveSceneAlone) {
+    hw::AudioLog::Clear();
+    auto clip = hw::AudioClip::Create("beep", 1, 8000, std::vector<float>(800, 0.f));
+    auto* source = world.Find("Manager")->AddComponent<hw::AudioSource>();
+    source->PlayOneShot(clip);
+    hw::AudioListener::SetVolume(0);
+    source->PlayOneShot(clip);
+    hw::AudioListener::SetVolume(1);
+    Ok("expect-sound beep == 2");
+    Ok("expect-sound be* >= 2");
+    Ok("expect-sound boop == 0");
+    EXPECT_NE(Error("expect-sound beep < 2").find("but it started 2"), std::string::npos);
+    Ok("sounds");
+    EXPECT_EQ(printed, (std::vector<std::string>{"beep (Manager)", "beep (Manager, heard at 0.000000)"}));
+
+    Write("scenes/quiet.json", R"({"objects": [{"name": "Far"}]})");
+    ASSERT_TRUE(world.GetSystem<hw::SceneSystem>()->LoadScene("scenes/quiet.json"));
+    Frames(1);
+    Ok("expect-sound beep == 0");
 }
 
 struct FakeOverlay : hw::ConsoleOverlay {

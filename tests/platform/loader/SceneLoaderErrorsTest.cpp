@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Scene(R"(, "onOpen": [{"target": "Lamp", "component": "LtLamp", "method": "Fade"}])"),
                    {}, {"/objects/2/components/0/onOpen/0/method: LtLamp has no method 'Fade'"}},
         BrokenCase{"missing asset", Scene(R"(, "record": "data/none.json")"), {},
-                   {"/objects/2/components/0/record: LtRecord 'data/none.json' does not load: cannot open the file"}},
+                   {"/objects/2/components/0/record: no LtRecord asset at 'data/none.json'"}},
         BrokenCase{"a field names a broken template", Scene(R"(, "spawn": "t/bad.json")"),
                    {{"t/bad.json", R"({"name": "Bad", "components": [{"type": "LtLamp", "tint": 5}]})"}},
                    {"/objects/2/components/0/spawn: Template 't/bad.json' does not load: t/bad.json:"

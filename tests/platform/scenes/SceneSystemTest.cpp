@@ -99,6 +99,34 @@ TEST_F(SceneSystemTest, BackgroundLoadOfAFaultySceneFails) {
     EXPECT_TRUE(log.Contains("unknown component type 'Nope'"));
 }
 
+// A scene checked whole whose asset breaks before it is built: the operation
+// fails and the owner is told, rather than the load passing as done.
+TEST_F(SceneSystemTest, ABuildThatFailsFailsTheOperationAndIsReported) {
+    Write("data/r.json", R"({"ID": 1})");
+    Write("scenes/c.json", R"({"objects": [{"name": "Manager", "components": [{"type": "LtManager"}]},
+        {"name": "Lamp", "id": "l", "components": [{"type": "LtLamp"}]},
+        {"name": "Door", "components": [{"type": "LtDoor", "lamp": "l", "record": "data/r.json"}]}]})");
+    std::vector<std::string> failed;
+    scenes->SetOnBuildFailed([&](const std::string& name) { failed.push_back(name); });
+    scenes->LoadScene("First");
+    Frames(1);
+    auto op = scenes->LoadSceneAsync("scenes/c.json");
+    ASSERT_TRUE(op);
+    op->SetAllowSceneActivation(false);
+    Frames(6);
+    ASSERT_FLOAT_EQ(op->progress(), 0.9f);
+    Write("data/r.json", R"({"ID": "one",})");
+    hw::AssetDatabase::ForgetLoaded();
+    hw::LogCapture log;
+    op->SetAllowSceneActivation(true);
+    Frames(2);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(op->failed());
+    EXPECT_EQ(failed, std::vector<std::string>{"c"});
+    EXPECT_TRUE(log.Contains(hw::LogLevel::Error, "could not be built"));
+    EXPECT_FALSE(Has("Door"));
+}
+
 TEST_F(SceneSystemTest, ReloadMakesTheSceneAfresh) {
     scenes->LoadScene("First");
     Frames(1);

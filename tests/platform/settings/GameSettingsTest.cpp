@@ -62,6 +62,7 @@ invert_y = true
 [bindings]
 interact = "F"
 [ads]
+enabled = false
 keyword = "say \"hi\"\\ now"
 [ads.service]
 fill_rate = 0
@@ -83,6 +84,7 @@ rate_us = "https://example.org/rate"
     EXPECT_EQ(s.bindings.at("grab"), "G");
     EXPECT_EQ(s.ads.keyword, "say \"hi\"\\ now");
     EXPECT_EQ(s.ads.fillRate, 0.0);
+    EXPECT_FALSE(s.ads.enabled);
     EXPECT_EQ(s.links.menu.at("rate_us"), "https://example.org/rate");
 
     // Quotes and backslashes survive a write and a read.
@@ -114,6 +116,7 @@ TEST_F(SettingsFileTest, EachBadValueIsReportedOnceAndTakesItsDefault) {
         {"[links.menu]\nrate_us = \"javascript:alert(1)\"", "links.menu.rate_us"},
         {"[analytics]\nfile = \"../../evil.jsonl\"", "analytics.file"},
         {"[ads]\nbanner = 7", "ads.banner"},
+        {"[ads]\nenabled = \"no\"", "ads.enabled"},
     };
     const hw::GameSettings defaults;
     for (const Case& c : cases) {
@@ -125,6 +128,33 @@ TEST_F(SettingsFileTest, EachBadValueIsReportedOnceAndTakesItsDefault) {
         EXPECT_NE(problems[0].find(c.key), std::string::npos) << problems[0];
         EXPECT_EQ(hw::SettingsFile::Format(s), hw::SettingsFile::Format(defaults)) << c.text;
     }
+}
+
+// A key the game does not read (a typo, most often) is reported in one line with
+// its section and the nearest key the game knows; everything else still reads.
+TEST_F(SettingsFileTest, EachUnknownKeyIsReportedWithItsSectionAndTheNearestKnownOne) {
+    WriteFile("volum = 0.5\n"
+              "[display]\nwidht = 800\nheight = 600\n"
+              "[audio]\nvolum = 0.25\n"
+              "[bindings]\nintract = \"F\"\ngrab = \"H\"\n"
+              "[nope]\nx = 1\n"
+              "[links.menu]\nAnything = \"https://example.org\"\n");
+    hw::GameSettings s;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(hw::SettingsFile::Load(path_, s, &problems));
+    const std::vector<std::string> expected = {
+        "settings: unknown key 'volum' in [audio]; the nearest known one is 'volume'",
+        "settings: unknown key 'intract' in [bindings]; the nearest known one is 'interact'",
+        "settings: unknown key 'widht' in [display]; the nearest known one is 'width'",
+        "settings: unknown section [nope]; the nearest known one is [font]",
+        "settings: unknown key 'volum' outside any section; the nearest known one is 'audio.volume'",
+    };
+    EXPECT_EQ(problems, expected);
+    EXPECT_EQ(s.display.height, 600);
+    EXPECT_EQ(s.display.width, hw::GameSettings{}.display.width);
+    EXPECT_EQ(s.bindings.at("grab"), "H");
+    EXPECT_FALSE(s.bindings.count("intract"));
+    EXPECT_EQ(s.links.menu.at("Anything"), "https://example.org");
 }
 
 TEST_F(SettingsFileTest, AFileThatIsNotTomlIsReportedAndLeftAlone) {

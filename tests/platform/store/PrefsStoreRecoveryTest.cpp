@@ -151,6 +151,58 @@ TEST(DamagedFileCompanions, LogFilesMoveWithItAndEarlierCopiesAreNeverOverwritte
     }
 }
 
+// Rows the game never writes, put in by hand or by another program: each is
+// passed over with one warning and the rest of the profile plays on, saving.
+TEST(HandEditedRows, ARowOfAnUnknownKindIsSkippedAndTheRestKept) {
+    testing::TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    MakeStore(path);
+    RunSql(path,
+           "PRAGMA ignore_check_constraints = 1;"
+           "INSERT INTO prefs VALUES('odd', 7, 1);"
+           "INSERT INTO prefs VALUES('odder', 'text', 'x');");
+    LogCapture log;
+    auto store = PrefsStore::Open(path);
+    EXPECT_TRUE(store->SavingEnabled());
+    EXPECT_EQ(store->GetString("key.1"), std::string(100, 'b'));
+    EXPECT_EQ(store->GetString("key.399"), std::string(100, static_cast<char>('a' + 399 % 26)));
+    EXPECT_FALSE(store->HasKey("odd"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "unknown kind"));
+    EXPECT_TRUE(Matching(dir.Path(), "prefs.db.corrupt-").empty()) << "nothing is moved aside";
+    store->SetInt("after", 1);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(PrefsStore::Open(path)->GetInt("after"), 1);
+}
+
+// A key stored as a BLOB with the bytes of a key the game writes: the game's own
+// key is the one read and written, and one only in a BLOB is read, changed and
+// deleted like any other.
+TEST(HandEditedRows, AKeyStoredAsABlobNeverShadowsTheGamesOwn) {
+    testing::TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    {
+        auto store = PrefsStore::Open(path);
+        store->SetInt("Money", 5);
+        ASSERT_TRUE(store->Save());
+    }
+    RunSql(path,
+           "INSERT INTO prefs VALUES(CAST('Money' AS BLOB), 0, 99);"
+           "INSERT INTO prefs VALUES(CAST('Gems' AS BLOB), 0, 7);");
+    {
+        auto store = PrefsStore::Open(path);
+        EXPECT_EQ(store->GetInt("Money"), 5);
+        EXPECT_EQ(store->GetInt("Gems"), 7);
+        store->SetInt("Money", 10);
+        store->DeleteKey("Gems");
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = PrefsStore::Open(path);
+    EXPECT_EQ(store->GetInt("Money"), 10);
+    EXPECT_FALSE(store->HasKey("Gems"));
+}
+
 struct UnusableCase {
     const char* name;
     std::function<std::string(const testing::TempDir& dir)> make;  // returns the store path

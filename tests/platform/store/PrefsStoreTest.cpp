@@ -209,6 +209,36 @@ TEST_F(PrefsStoreOnDisk, AStoreWithOtherPagesIsRebuiltWithEveryValue) {
     EXPECT_EQ(reopened->GetInt("after"), 1);
 }
 
+// A float with a range reads as its default when the file holds anything else,
+// a double far past the float range included; each key says so once.
+TEST_F(PrefsStoreOnDisk, AFloatOutsideItsRangeReadsAsItsDefaultWithOneWarning) {
+    {
+        auto store = PrefsStore::Open(path);
+        store->SetFloat("inf", std::numeric_limits<float>::infinity());
+        store->SetFloat("-inf", -std::numeric_limits<float>::infinity());
+        store->SetFloat("high", 3.5f);
+        store->SetFloat("good", 2.5f);
+        store->SetFloat("huge", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 1e300 WHERE key = 'huge'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    auto store = PrefsStore::Open(path);
+    LogCapture log;
+    for (int round = 0; round < 3; ++round) {
+        for (const char* key : {"inf", "-inf", "high", "huge", "absent"})
+            EXPECT_EQ(store->GetFloat(key, 1, 0.1f, 3), 1) << key;
+        EXPECT_EQ(store->GetFloat("good", 1, 0.1f, 3), 2.5f);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4u) << "one warning for each key out of its range";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'huge'"));
+    EXPECT_TRUE(std::isinf(store->GetFloat("huge")));
+}
+
 TEST_F(PrefsStoreOnDisk, DroppingTheStoreSavesWhatIsPending) {
     PrefsStore::Open(path)->SetString("last", "words");
     EXPECT_EQ(PrefsStore::Open(path)->GetString("last"), "words");
@@ -289,24 +319,32 @@ TEST_F(PrefsStoreOnDisk, StoresOnOneFileInOneProcessSeeWhatEachOtherSaved) {
     EXPECT_EQ(reopened->GetString("ProfileName"), "two");
 }
 
-// A second copy of the game on the same save plays with saving off, and neither
-// damages nor moves the file the first one is using.
-TEST_F(PrefsStoreOnDisk, AnotherProcessCannotWriteWhileAStoreHasTheFile) {
+// A second copy of the game on the same save shows what is saved, plays with
+// saving off and says so, and neither damages nor moves the file the first one
+// is using.
+TEST_F(PrefsStoreOnDisk, AnotherProcessReadsButCannotWriteWhileAStoreHasTheFile) {
     auto store = PrefsStore::Open(path);
-    store->SetInt("Money", 10);
+    store->SetInt("Money", 2120);
+    ASSERT_TRUE(store->Save());
+    store->SetInt("Money", 2130);  // a second commit, in the log the first one keeps
     ASSERT_TRUE(store->Save());
 
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         Debug::SetConsoleLevel(LogLevel::Error);
+        LogCapture log;
         auto other = PrefsStore::Open(path);
+        if (other->GetInt("Money") != 2130) _exit(2);
+        if (!log.Contains(LogLevel::Error, "another program")) _exit(3);
         other->SetInt("Money", 99);
         _exit(other->SavingEnabled() || other->Save() ? 1 : 0);
     }
     int status = -1;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the other process did not read what was saved";
+    EXPECT_NE(WEXITSTATUS(status), 3) << "the other process did not say why saving is off";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the other process could save";
 
     store->SetInt("Money", 11);

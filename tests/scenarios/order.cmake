@@ -1,0 +1,7 @@
+# The shipped game in the two orders players take on a first evening, from an empty save:
+# start-up, menu, renovation, menu, chase; and start-up, menu, chase, menu, renovation.
+# Each checks the sounds every scene plays, the settings saved in the menu applied from a
+# scene's first frame, the ads shown and closed, and Granny's chase (of a cat she finds by
+# a broken plate; of a cat on a wardrobe, out of her reach).
+hw_scenario_run(order_gameplay_first 0 "[5.5, 0, 0.6]" Startup order_gameplay_first.txt --seed 3)
+hw_scenario_run(order_chase_first 0 "SoundManager" Startup order_chase_first.txt --seed 3)
