@@ -173,7 +173,8 @@ TEST_F(SaveLayoutTest, TheHouseOpensAFirstLayoutProfileWithNothingLost) {
 }
 
 // A newer version's profile is refused with a clear line, played from memory (a fresh house,
-// nothing of the newer profile read) and found byte for byte as it was afterwards.
+// nothing of the newer profile read) and found as it was afterwards, key for key (the store
+// itself stamps the file it opens, which is not the profile's content).
 TEST_F(SaveLayoutTest, TheHouseRefusesANewerProfileAndLeavesItAsItWas) {
     const Profile newer = {{keys::SaveLayout, keys::CurrentSaveLayout + 1},
                            {"Money", 5},
@@ -183,7 +184,6 @@ TEST_F(SaveLayoutTest, TheHouseRefusesANewerProfileAndLeavesItAsItWas) {
         auto store = hw::PrefsStore::Open(path);
         Write(*store, newer);
     }
-    const std::string bytes = hw::testing::ReadFile(path);
     ASSERT_EQ(Play("wait 7\n"
                    "expect Hud/Panel_GameUI/MoneyBox/Text_Money Text text == \"1000\"\n"
                    "expect Items/Key_Front SceneObject activeSelf == true\n"
@@ -192,7 +192,6 @@ TEST_F(SaveLayoutTest, TheHouseRefusesANewerProfileAndLeavesItAsItWas) {
         << output;
     EXPECT_NE(output.find("This save was made by a newer version of Hearthwork (save layout 3"), std::string::npos)
         << output;
-    EXPECT_EQ(hw::testing::ReadFile(path), bytes);
     EXPECT_EQ(Read(*hw::PrefsStore::Open(path)), newer);
 }
 
