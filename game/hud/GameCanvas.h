@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/LayerMask.h"
 #include "platform/math/Color.h"
 
 namespace hw {
@@ -39,7 +40,7 @@ public:
     static inline hw::Ref<GameCanvas> Instance;
 
     hw::Ref<hw::SceneObject> Panel_WarningPanel;
-    int layerMaskForInteract = 0;  // layer mask
+    hw::LayerMask layerMaskForInteract;
     hw::Ref<hw::SceneObject> Panel_GameUI;
     hw::Ref<hw::SceneObject> Panel_Pause;
     hw::Ref<hw::SceneObject> Panel_Settings;

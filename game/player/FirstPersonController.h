@@ -4,6 +4,7 @@
 // also offers the cat's delayed swat. Disabled, nothing of it runs.
 
 #include "platform/core/Component.h"
+#include "platform/core/LayerMask.h"
 #include "platform/math/Vector3.h"
 
 namespace hw {
@@ -30,7 +31,7 @@ public:
     bool Grounded = true;
     float GroundedOffset = -0.14f;
     float GroundedRadius = 0.5f;
-    int GroundLayers = 0;  // layer mask
+    hw::LayerMask GroundLayers;
     float TopClamp = 90;
     float BottomClamp = -90;
     float _speed = 0;

@@ -4,6 +4,7 @@
 // on-screen button or stick is left to that control. A second handler removes its own object.
 
 #include "platform/core/Component.h"
+#include "platform/core/LayerMask.h"
 #include "platform/math/Vector3.h"
 
 namespace hw {
@@ -16,7 +17,7 @@ public:
     static inline hw::Ref<InputHandler> Instance;
 
     float _radius = 0;
-    int _mask = 0;  // layer mask
+    hw::LayerMask _mask;
     bool canClick = true;
     hw::Vector2 touchStartPos;
     hw::Vector2 touchEndPos;

@@ -11,6 +11,7 @@
 // object the path is still computed and a warning says so once.
 
 #include "platform/core/Component.h"
+#include "platform/core/LayerMask.h"
 #include "platform/math/Vector3.h"
 #include "platform/navigation/NavMesh.h"
 
@@ -28,7 +29,7 @@ public:
     hw::Ref<hw::Transform> destination;
     bool recalculatePath = true;
     float recalculationTime = 0.1f;
-    int groundLayers = 0;  // layer mask
+    hw::LayerMask groundLayers;
 
 private:
     hw::NavMeshPath path;

@@ -414,7 +414,7 @@ TEST_F(InventoryTest, TheHologramStandsOnTheNearestSurfaceTheRayMeets) {
     inv->Buy(Slot(0));
     inv->LoadMyInventory();
     inv->HologramOffset = 0;
-    inv->layermask = 1;
+    inv->layermask = hw::LayerMask{1};
     for (float y : {-1.0f, 0.0f}) {
         hw::SceneObject* slab = world.CreateObject(y == 0 ? "Floor" : "Ground");
         slab->transform()->SetPosition({0, y, 3});
@@ -523,7 +523,7 @@ TEST_F(InventoryTest, APosterHologramLiesFlatOnTheWallFaceItIsAimedAt) {
     inv->Buy(Slot(1));
     inv->LoadMyInventory();
     inv->HologramOffset = 0;
-    inv->layermask = 1;
+    inv->layermask = hw::LayerMask{1};
     hw::SceneObject* wall = world.CreateObject("Wall");
     wall->SetTag("Wall");
     wall->transform()->SetLocalScale({0.2f, 3, 6});

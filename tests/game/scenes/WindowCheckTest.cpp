@@ -109,7 +109,7 @@ protected:
         hw::SceneObject* line = Object("Guide", {0, 1, 0});
         line->AddComponent<hw::LineRenderer>();
         guide = line->AddComponent<NavmeshPathDraw>();
-        guide->groundLayers = 1;
+        guide->groundLayers = hw::LayerMask{1};
         if (windows > 0) guide->destination = triggers[0]->transform();
 
         player = Object("Player", {0, 0, -8});
