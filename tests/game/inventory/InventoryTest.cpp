@@ -68,11 +68,8 @@ protected:
     hw::SceneObject* shop = nullptr;
 
     void SetUp() override {
-        hw::PlayerPrefs::Use(nullptr);
-        hw::PlayerPrefs::DeleteAll();
         hud = std::make_unique<hudtest::HudRig>(world);
     }
-    void TearDown() override { hw::PlayerPrefs::DeleteAll(); }
 
     PhysicalEquipmentDetails* Kind(const std::string& name, EquipmentType type, int price, int exp) {
         hw::SceneObject* o = world.CreateObject(name);

@@ -37,8 +37,6 @@ protected:
 
     void SetUp() override {
         hwtest::RegisterAllTypesOnce();
-        hw::PlayerPrefs::Use(nullptr);
-        hw::PlayerPrefs::DeleteAll();
         hw::InputQueue::Clear();
         world.AddSystem<hw::InputSystem>();
         world.BeginConstruction();
