@@ -1,6 +1,7 @@
 #include "benchmarks/game/Views.h"
 
 #include <dirent.h>
+#include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/gl/GlRenderSystem.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/window/WindowedLoop.h"
 
@@ -127,6 +129,11 @@ long PixelsInstancingChanges(hw::GlRenderSystem& renderer) {
 class ViewRun {
 public:
     bool Open(const View& view, int width, int height, std::string& why) {
+        if (getenv("HW_BENCH_NO_SHADOWS")) {
+            std::vector<hw::QualityLevel> levels = hw::QualitySettings::levels();
+            for (hw::QualityLevel& level : levels) level.shadows = false;
+            hw::QualitySettings::SetLevels(levels, hw::QualitySettings::GetQualityLevel());
+        }
         SceneOptions o;
         o.headless = false;
         o.width = width;

@@ -5,7 +5,8 @@
 //   run SECONDS MINFRAMES  ->  FRAMES WALL_S MAIN_CPU_S ALL_CPU_S RASTER_CPU_S DRAWS
 //   shot FILE              ->  ok | error WHY
 // It says "ready PIXELS_INSTANCING_CHANGES" once set up ("error WHY" and exits
-// when it cannot be), and ends at "quit" or the end of its input.
+// when it cannot be), and ends at "quit" or the end of its input. With HW_BENCH_NO_SHADOWS
+// set it draws without the sun's shadows (to see their share of a frame).
 
 #include <string>
 #include <vector>
