@@ -199,8 +199,11 @@ void Pair(benchmark::State& state, const char* view, int width, const char* refe
     state.counters["px_changed"] = static_cast<double>(a->pixelsInstancingChanges());
     if (double load[1]; getloadavg(load, 1) == 1) state.counters["load_avg"] = load[0];
     if (const char* dir = getenv("HW_BENCH_SHOT_DIR")) {
-        const std::string file = std::string(dir) + "/bench-" + view + (width == 1280 ? "" : "-" + std::to_string(width)) + ".png";
-        if (!a->Shot(file, why)) state.SkipWithError(why.c_str());
+        auto file = [&](const char* name, int w) {
+            return std::string(dir) + "/bench-" + name + (w == 1280 ? "" : "-" + std::to_string(w)) + ".png";
+        };
+        if (!a->Shot(file(view, width), why) || !b->Shot(file(reference, referenceWidth), why))
+            state.SkipWithError(why.c_str());
     }
 }
 
