@@ -109,8 +109,8 @@ void Dress(const FigureRecipe& f, const Body& s, Wardrobe& w) {
         // Arms hang straight from the shoulder; sleeves to the wrist.
         const glm::vec3 shoulder = At(s, s.upperArm[i]), wrist = At(s, s.hand[i]);
         const float len = glm::length(shoulder - wrist) / k;
-        Mesh arm = Limb(Scaled({{0, 0.05f}, {0.062f * b, 0.03f}, {0.066f * b, -0.04f}, {0.052f * b, -0.3f},
-                                {0.048f * b, -len + 0.02f}, {0.04f * b, -len}, {0, -len}}, k));
+        Mesh arm = Limb(Scaled({{0, -len}, {0.04f * b, -len}, {0.048f * b, -len + 0.02f}, {0.052f * b, -0.3f},
+                                {0.066f * b, -0.04f}, {0.062f * b, 0.03f}, {0, 0.05f}}, k));
         const glm::vec3 down = glm::normalize(wrist - shoulder);
         arm = Placed(arm, shoulder, glm::vec3(1), {0, 0, glm::degrees(std::atan2(down.x, -down.y))});
         SkinAlong(arm, s.skeleton, {s.upperArm[i], s.lowerArm[i]}, wrist, 0.05f * k);
@@ -121,9 +121,9 @@ void Dress(const FigureRecipe& f, const Body& s, Wardrobe& w) {
         w.Add(o.skin, hand);
 
         const glm::vec3 hip = At(s, s.upperLeg[i]), ankle = At(s, s.foot[i]);
-        Mesh leg = Placed(Limb(Scaled({{0, 0.03f}, {0.088f * b, 0.02f}, {0.082f * b, -0.2f},
-                                       {0.064f * b, -0.4f}, {0.066f * b, -0.52f}, {0.05f * b, -0.8f},
-                                       {0, -0.82f}}, k)), hip);
+        Mesh leg = Placed(Limb(Scaled({{0, -0.82f}, {0.05f * b, -0.8f}, {0.066f * b, -0.52f},
+                                       {0.064f * b, -0.4f}, {0.082f * b, -0.2f}, {0.088f * b, 0.02f},
+                                       {0, 0.03f}}, k)), hip);
         SkinAlong(leg, s.skeleton, {s.upperLeg[i], s.lowerLeg[i]}, ankle, 0.06f * k);
         w.Add(o.bottom, leg);
 

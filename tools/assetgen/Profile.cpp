@@ -14,17 +14,17 @@ void PushDistinct(std::vector<V>& out, V p) {
     if (out.empty() || glm::length(out.back() - p) > kSame) out.push_back(p);
 }
 
-// The arc that rounds corner `p` between its neighbours `a` and `b`.
+// The arc that rounds corner `p` between its neighbours `a` and `b`. An edge
+// whose other end is rounded too gives each arc half of its length at most.
 template <class V>
-void Fillet(V a, V p, V b, float radius, float detail, std::vector<V>& out) {
+void Fillet(V a, V p, V b, float radius, float detail, bool shareA, bool shareB, std::vector<V>& out) {
     const float la = glm::length(a - p), lb = glm::length(b - p);
     if (radius <= 0 || la < kSame || lb < kSame) return PushDistinct(out, p);
     const V u = (a - p) / la, v = (b - p) / lb;
     const float cosine = std::clamp(glm::dot(u, v), -1.0f, 1.0f);
     const float half = std::acos(cosine) / 2;  // half the inner angle
     if (half < 1e-3f || half > glm::half_pi<float>() - 1e-3f) return PushDistinct(out, p);
-    // Never reach past half of either neighbouring edge.
-    const float reach = std::min({radius / std::tan(half), la / 2, lb / 2});
+    const float reach = std::min({radius / std::tan(half), shareA ? la / 2 : la, shareB ? lb / 2 : lb});
     const float r = reach * std::tan(half);
     const V centre = p + glm::normalize(u + v) * (r / std::sin(half));
     const V from = p + u * reach - centre, to = p + v * reach - centre;
@@ -64,8 +64,12 @@ std::vector<V> RoundCorners(const std::vector<Corner<V>>& corners, bool closed, 
             PushDistinct(out, corners[i].at);
             continue;
         }
-        const V a = corners[(i + n - 1) % n].at, b = corners[(i + 1) % n].at;
-        Fillet(a, corners[i].at, b, corners[i].round, detail, out);
+        const auto& a = corners[(i + n - 1) % n];
+        const auto& b = corners[(i + 1) % n];
+        // An open line's ends are never rounded, so they share nothing.
+        const bool shareA = a.round > 0 && (closed || i > 1);
+        const bool shareB = b.round > 0 && (closed || i + 2 < n);
+        Fillet(a.at, corners[i].at, b.at, corners[i].round, detail, shareA, shareB, out);
     }
     if (closed && out.size() > 1 && glm::length(out.front() - out.back()) <= kSame) out.pop_back();
     return out;
