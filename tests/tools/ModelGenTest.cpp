@@ -435,14 +435,7 @@ TEST_F(ModelGenRun, RefusesBadRecipesWithOneLineNamingTheModelAndField) {
     };
     for (const auto& [model, message] : kBad) {
         SCOPED_TRACE(model);
-        const auto out = dir / "out";
-        const auto result = Run(HW_MODELGEN, Write("bad.json", "{" + materials + R"(, "models": [)" + model + "]}"), out);
-        EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.errors.rfind("hw_modelgen: ", 0), 0u) << result.errors;
-        EXPECT_NE(result.errors.find(message), std::string::npos) << result.errors;
-        EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
-        EXPECT_FALSE(fs::exists(out / "a.glb"));
-        fs::remove_all(out);
+        ExpectRefused(HW_MODELGEN, "{" + materials + R"(, "models": [)" + model + "]}", message, "a.glb");
     }
 }
 

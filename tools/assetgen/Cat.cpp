@@ -172,11 +172,7 @@ std::vector<ClipRecipe> Clips(const Body& s) {
 }  // namespace
 
 Model BuildCat(const ModelRecipe& recipe, const ModelBook& book) {
-    Model model;
-    model.name = recipe.name;
-    Node root;
-    root.name = recipe.name;
-    model.AddNode(std::move(root), -1);
+    Model model = Model::Named(recipe.name);
     const Body body = MakeSkeleton(recipe.cat.size);
     Wardrobe w(model, book);
     Coat(recipe.cat, body, w);

@@ -234,11 +234,7 @@ std::vector<ClipRecipe> Clips(const Body& s) {
 }  // namespace
 
 Model BuildFigure(const ModelRecipe& recipe, const ModelBook& book) {
-    Model model;
-    model.name = recipe.name;
-    Node root;
-    root.name = recipe.name;
-    model.AddNode(std::move(root), -1);
+    Model model = Model::Named(recipe.name);
     const Body body = MakeSkeleton(recipe.figure.height / kTall, recipe.figure.build);
     Wardrobe w(model, book);
     Dress(recipe.figure, body, w);

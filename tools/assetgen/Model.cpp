@@ -42,6 +42,15 @@ void Mesh::Transform(const glm::mat4& m) {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
 }
 
+Model Model::Named(const std::string& name) {
+    Model model;
+    model.name = name;
+    Node root;
+    root.name = name;
+    model.AddNode(std::move(root), -1);
+    return model;
+}
+
 int Model::AddNode(Node node, int parent) {
     nodes.push_back(std::move(node));
     const int index = static_cast<int>(nodes.size()) - 1;

@@ -85,6 +85,8 @@ struct Model {
     std::vector<Skin> skins;
     std::vector<Clip> clips;
 
+    // An empty model whose root node bears its name.
+    static Model Named(const std::string& name);
     int AddNode(Node node, int parent);  // parent -1: the root itself
     int MaterialIndex(const Material& m);  // adds it the first time
 };

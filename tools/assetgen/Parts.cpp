@@ -42,11 +42,7 @@ void AddPart(Model& model, const ModelBook& book, const PartRecipe& p, int paren
 }  // namespace
 
 Model BuildParts(const ModelRecipe& recipe, const ModelBook& book) {
-    Model model;
-    model.name = recipe.name;
-    Node root;
-    root.name = recipe.name;
-    model.AddNode(std::move(root), -1);
+    Model model = Model::Named(recipe.name);
     for (const PartRecipe& p : recipe.parts) AddPart(model, book, p, 0);
     return model;
 }
