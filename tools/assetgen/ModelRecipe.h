@@ -6,7 +6,6 @@
 // parent, or a rigged figure or cat built from a few body measures.
 // ParseModelBook checks every value and names the model and the field of the
 // first bad one; it never throws.
-#include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
