@@ -1,9 +1,9 @@
-// What one settings save costs, next to the two simplest ways to make bytes
-// durable: an fsync'd 4 KiB write, and rewriting a small key=value file then
-// renaming it into place (as the goal states it: no fsync of the folder). All
-// three run in one temporary folder on the same disk ($HW_BENCH_DIR, else the
-// working folder: /tmp may be memory, where fsync costs nothing). Wall time is
-// what counts here, not CPU time.
+// What one save of the game costs (a door opening in a renovated house's store), next
+// to the two simplest ways to make bytes durable: an fsync'd 4 KiB write, and
+// rewriting a small key=value file then renaming it into place (as the goal states it:
+// no fsync of the folder). All three run in one temporary folder on the same disk
+// ($HW_BENCH_DIR, else the working folder: /tmp may be memory, where fsync costs
+// nothing). Wall time is what counts here, not CPU time.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -58,13 +58,23 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// The store as a player's would be: 200 settings, saved once.
+// The store as a player's would be: 200 settings and, beside them, a renovated house's
+// keys (a whole chain's play leaves about a hundred: doors, spent items, poses), saved once.
 std::unique_ptr<hw::PrefsStore> FilledStore(const BenchDir& dir) {
     auto store = hw::PrefsStore::Open(dir.File("prefs.db"));
     if (!store->SavingEnabled()) return nullptr;
     for (int i = 0; i < 200; ++i) store->SetString("key." + std::to_string(i), "value");
+    for (int i = 0; i < 60; ++i) store->SetInt("House/Items/Item" + std::to_string(i) + "#Gone", 1);
+    for (int i = 0; i < 40; ++i) store->SetFloat("House/Items/Box" + std::to_string(i / 6) + "#Pos" + std::to_string(i), 1.5f);
     store->Save();
     return store;
+}
+
+// What the house saves when a door opens: its two keys, one transaction.
+bool SaveDoorOpening(hw::PrefsStore& store, int n) {
+    store.SetInt("House/Doors/Door_Garage#Locked", 0);
+    store.SetInt("House/Doors/Door_Garage#Open", n % 2);
+    return store.Save();
 }
 
 // The same 200 settings as a key=value file.
@@ -93,10 +103,8 @@ void BM_StoreFlush(benchmark::State& state) {
     if (!store) return state.SkipWithError("the store cannot save here");
 
     int value = 0;
-    for (auto _ : state) {
-        store->SetInt("volume", ++value);
-        if (!store->Save()) return state.SkipWithError("Save() failed");
-    }
+    for (auto _ : state)
+        if (!SaveDoorOpening(*store, ++value)) return state.SkipWithError("Save() failed");
     state.counters["saves_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -167,10 +175,7 @@ void BM_StoreSaveBeside(benchmark::State& state) {
         return std::chrono::duration<double, std::micro>(Clock::now() - t).count();
     };
     int value = 0;
-    auto save = [&] {
-        store->SetInt("volume", ++value);
-        return store->Save();
-    };
+    auto save = [&] { return SaveDoorOpening(*store, ++value); };
     double firstSaves = 0;
     for (int i = 0; i < kWarmUpSaves; ++i) {
         auto t = Clock::now();

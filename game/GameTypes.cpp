@@ -7,6 +7,7 @@
 #include "game/interaction/InteractionTypes.h"
 #include "game/inventory/InventoryTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/save/SaveTypes.h"
 #include "game/scenes/ScenesTypes.h"
 #include "game/store/StoreTypes.h"
 #include "game/tasks/TasksTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
     RegisterStoreTypes();
     RegisterScenesTypes();
     RegisterAdsTypes();
+    RegisterSaveTypes();
 }
 
 }  // namespace game

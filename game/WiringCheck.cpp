@@ -35,8 +35,10 @@
 #include "game/player/MechanicSelectionManager.h"
 #include "game/player/Minimap.h"
 #include "game/player/TargetPointer.h"
+#include "game/save/HouseSave.h"
 #include "game/store/InteractableItem.h"
 #include "game/store/InteractionButton.h"
+#include "game/tasks/TaskManager.h"
 #include "game/world/CivilianController.h"
 #include "game/world/DayNightManager.h"
 
@@ -56,7 +58,8 @@ std::string PathOf(const hw::SceneObject& object) {
 
 class Faults {
 public:
-    void Add(const hw::SceneObject& object, const std::string& what) { lines_.push_back(PathOf(object) + ": " + what); }
+    void Add(const hw::SceneObject& object, const std::string& what) { Add(PathOf(object), what); }
+    void Add(const std::string& path, const std::string& what) { lines_.push_back(path + ": " + what); }
     std::vector<std::string> Take() { return std::move(lines_); }
 
 private:
@@ -204,6 +207,18 @@ void CheckItems(const hw::World& world, Faults& faults) {
     }
 }
 
+// A saved house keeps each object under its path, and its chain across launches.
+void CheckSaves(const hw::World& world, Faults& faults) {
+    const std::vector<HouseSave*> houses = All<HouseSave>(world);
+    if (houses.empty()) return;
+    std::vector<std::string> clashes;
+    HouseSave::SavedObjects(world, &clashes);
+    for (const std::string& id : clashes) faults.Add(id, "more than one saved object has this path; none is saved");
+    for (const TaskManager* tasks : All<TaskManager>(world))
+        if (tasks->ResetOnStart)
+            faults.Add(*tasks->gameObject(), "the house is saved but the task chain starts over on every load");
+}
+
 }  // namespace
 
 std::vector<std::string> CheckWiring(const hw::World& world) {
@@ -212,6 +227,7 @@ std::vector<std::string> CheckWiring(const hw::World& world) {
     CheckCameras(world, faults);
     CheckClips(world, faults);
     CheckItems(world, faults);
+    CheckSaves(world, faults);
     return faults.Take();
 }
 

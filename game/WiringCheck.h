@@ -9,7 +9,8 @@
 //     camera is none, a HUD panel shared by the map, a tool panel whose buttons lie outside it;
 //   - a manager clip list that the scene's components play from, left empty;
 //   - an interactable a player can press E on that cannot be tapped;
-//   - a prompt ("Tap to " and a verb) whose item has nothing to act with.
+//   - a prompt ("Tap to " and a verb) whose item has nothing to act with;
+//   - a saved house with two saved objects at one path, or with a task chain reset on load.
 // Each fault is one line, "path/of/object: what is wrong". Run it on a scene after its first
 // frames, when the components have started and added their own listeners.
 

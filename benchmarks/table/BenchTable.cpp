@@ -231,9 +231,9 @@ int main(int argc, char** argv) {
         std::snprintf(text, sizeof text, "; a session's first saves %.3f ms", *f);
         firstSaves = text;
     }
-    ratio("Store Save() of one changed key", "raw write+fsync of 4 KiB", storeMs("save_us"),
+    ratio("Store Save() of a door opening (2 keys of 300)", "raw write+fsync of 4 KiB", storeMs("save_us"),
           storeMs("raw_us"), 1.5, firstSaves);
-    ratio("Store Save() of one changed key", "whole-file store (200 entries, fsync, rename)",
+    ratio("Store Save() of a door opening (2 keys of 300)", "whole-file store (200 entries, fsync, rename)",
           storeMs("save_us"), storeMs("rewrite_us"), 0.5);
 
     bool allHold = true, anyMissing = false;

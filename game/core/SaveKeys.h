@@ -14,9 +14,7 @@
 namespace game::SaveKeys {
 
 // Fixed keys, with their kind and what a reader assumes when the key is absent.
-// "Money", "Experience" and "ProfileName" are flushed at once by their writer, and
-// so are "Day", "Meet_Before_Seller", "CurrentQuestIndex", "BrokenObjects" and "ChaseTime"; the
-// rest become durable at the next flush made by anyone.
+// Every writer flushes at once: a save is durable the moment it is made.
 inline constexpr const char* Money = "Money";                    // int, StartingMoneyAmount
 inline constexpr const char* Experience = "Experience";          // int, StartingExpAmount
 inline constexpr const char* ProfileName = "ProfileName";        // string, ""
@@ -37,6 +35,12 @@ inline constexpr const char* ChaseTime = "ChaseTime";                  // float,
 inline constexpr const char* SeenLoading = "SeenLoading";  // int, 0: the start-up loading screen
 inline constexpr const char* SeenOpening = "SeenOpening";  // int, 0: Quick start's wait
 inline constexpr const char* SeenFlyOver = "SeenFlyOver";  // int, 0: the fly-over of Gameplay
+
+// Which layout of keys a profile is written in (int). A profile without it was written
+// before the layout had a number (layout 1); one with a higher number than this game's
+// is not read at all (game/save/SaveLayout.h).
+inline constexpr const char* SaveLayout = "SaveLayout";
+inline constexpr int CurrentSaveLayout = 2;
 
 // A fresh profile's standing: the defaults of AdvancedGameManager's StartingMoneyAmount
 // and StartingExpAmount, which a scene may override.
@@ -102,6 +106,44 @@ inline std::string TaskAssigned(int taskId) {
 inline std::string TaskAmount(int taskId) {
     return "Task_Amount" + std::to_string(taskId);
 }
+// 1 once a done task has paid its reward and fired its end event (int, default 0): a
+// start that finds a task done but not ended ends it then.
+inline std::string TaskEnded(int taskId) {
+    return "TaskEnded" + std::to_string(taskId);
+}
+// Units done for a task before it was assigned (int, default 0); they count when it is.
+inline std::string TaskEarly(int taskId) {
+    return "TaskEarly" + std::to_string(taskId);
+}
+
+// The house as the player left it (game/save/HouseSave.h). An object of the scene is known
+// by its path as loaded: HouseObject("Doors/Door_Garage", "Open") is
+// "House/Doors/Door_Garage#Open". Ints 0/1 unless said otherwise.
+inline constexpr const char* Locked = "Locked";  // a door or drawer
+inline constexpr const char* Open = "Open";      // a door, drawer or cabinet
+inline constexpr const char* Gone = "Gone";      // an item taken, cleaned, mended, binned or used up
+inline constexpr const char* Active = "Active";  // an object shown or hidden by the player's work
+inline constexpr const char* Played = "Played";  // a clip player once played (the lights)
+// Where a box or parcel was left (floats: world position, Euler degrees).
+inline constexpr const char* PoseSuffixes[] = {"PosX", "PosY", "PosZ", "RotX", "RotY", "RotZ"};
+inline std::string HouseObject(std::string_view path, std::string_view field) {
+    return "House/" + std::string(path) + "#" + std::string(field);
+}
+// The key numbers the hero holds: decimals joined by commas ("1,3"), string.
+inline constexpr const char* KeysHeld = "House#Keys";
+// What the computer store delivered: how many records (int), and record n's template
+// (string, an asset path of the store's catalogue) and pose (PoseSuffixes).
+inline constexpr const char* Deliveries = "House#Deliveries";
+inline std::string Delivery(int index, std::string_view field) {
+    return "House#Delivery" + std::to_string(index) + "_" + std::string(field);
+}
+inline constexpr const char* Template = "Template";
+
+// What a new game keeps; every other key is the renovation's and goes.
+inline constexpr const char* KeptByNewGame[] = {
+    MouseSensivity, Music,       Difficulty,  Player,       ProfileName,       Cash,
+    First,          PrivacyPolicy, Cut,       SeenLoading,  SeenOpening,       SeenFlyOver,
+    CurrentQuestIndex, BrokenObjects, ChaseTime, SaveLayout};
 
 // A one-off collectable's flag (int, default 0, 1 once collected): its UniqueID
 // itself.

@@ -8,6 +8,7 @@
 #include "platform/reflect/TypeBuilder.h"
 
 #include "game/hud/AudioManager.h"
+#include "game/interaction/ClipPose.h"
 #include "game/interaction/InnerItem.h"
 
 namespace Hestrel {
@@ -20,6 +21,14 @@ void CabinetScript::Bind(hw::TypeBuilder<CabinetScript>& b) {
 }
 
 void CabinetScript::Start() { InnerItem::SetReachable(itemInCabinet, false); }
+
+void CabinetScript::RestoreOpened() {
+    if (isOpened) return;
+    isOpened = true;
+    ClipPose::Show(gameObject()->GetComponent<hw::Animation>(), "Open");
+    if (auto* target = gameObject()->GetComponent<hw::SphereCollider>()) target->SetEnabled(false);
+    InnerItem::SetReachable(itemInCabinet, true);
+}
 
 void CabinetScript::Open() {
     if (isOpened) return;

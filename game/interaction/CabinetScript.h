@@ -16,6 +16,8 @@ public:
     hw::Ref<hw::SceneObject> itemInCabinet;
 
     void Open();
+    // A saved house's open cabinet, at once and without a sound, its item in reach.
+    void RestoreOpened();
 
     void Start() override;
 

@@ -15,6 +15,7 @@
 #include "platform/reflect/TypeBuilder.h"
 
 #include "game/hud/AudioManager.h"
+#include "game/interaction/ClipPose.h"
 #include "game/hud/GameCanvas.h"
 #include "game/player/HeroPlayerScript.h"
 
@@ -110,6 +111,16 @@ void DoorScript::TryToOpen() {
 void DoorScript::UnlockAndOpen() {
     isLocked = false;
     StartRoutine(OpenTheDoor());
+}
+
+void DoorScript::Restore(bool locked, bool opened) {
+    isLocked = locked;
+    if (opened == isOpened) return;
+    isOpened = opened;
+    if (!animation) animation = gameObject()->GetComponent<hw::Animation>();
+    if (!ClipPose::Show(animation.Get(), ClipName(), opened))
+        hw::Debug::LogError("DoorScript on '" + gameObject()->name() + "' has no clip '" + ClipName() +
+                            "' to pose");
 }
 
 void DoorScript::Start() { animation = gameObject()->GetComponent<hw::Animation>(); }

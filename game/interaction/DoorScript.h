@@ -33,6 +33,8 @@ private:
 public:
     void TryToOpen();
     void UnlockAndOpen();
+    // As a saved house had it, at once and without a sound: the clip posed, no partner moved.
+    void Restore(bool locked, bool opened);
 
     void Start() override;
 

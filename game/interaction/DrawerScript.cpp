@@ -13,6 +13,7 @@
 #include "game/hud/AudioManager.h"
 #include "game/hud/GameCanvas.h"
 #include "game/player/HeroPlayerScript.h"
+#include "game/interaction/ClipPose.h"
 #include "game/interaction/InnerItem.h"
 
 namespace Hestrel {
@@ -30,6 +31,14 @@ void DrawerScript::Bind(hw::TypeBuilder<DrawerScript>& b) {
 }
 
 void DrawerScript::Start() { InnerItem::SetReachable(itemInDrawer, false); }
+
+void DrawerScript::Restore(bool locked, bool opened) {
+    isLocked = locked;
+    if (opened == isOpened) return;
+    isOpened = opened;
+    ClipPose::Show(gameObject()->GetComponent<hw::Animation>(), opened ? "DrawerOpen" : "DrawerClose");
+    if (opened) InnerItem::SetReachable(itemInDrawer, true);
+}
 
 void DrawerScript::Interact() {
     AudioManager* audio = AudioManager::Instance.Get();

@@ -24,6 +24,8 @@ public:
     hw::Ref<hw::SceneObject> itemInDrawer;
 
     void Interact();
+    // As a saved house had it, at once and without a sound; an open drawer's item is in reach.
+    void Restore(bool locked, bool opened);
 
     void Start() override;
 

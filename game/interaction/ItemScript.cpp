@@ -11,6 +11,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/World.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 
@@ -62,12 +63,15 @@ void ItemScript::Interact() {
     if (now < hero->LastInteractedTime + 0.5f) return;
     hero->LastInteractedTime = now;
     GameCanvas::Instance->Hide_Warning();
+    // A money bag's pay and the bag gone, a key held and its task counted: saved together.
+    hw::PlayerPrefs::Batch batch;
 
     switch (itemType) {
         case ItemType::Door:
             if (auto* door = Sibling<DoorScript>("DoorScript")) door->TryToOpen();
             break;
         case ItemType::Key:
+            usedUp = true;
             AudioManager::Instance->Play_Item_Grab();
             if (auto* key = Sibling<KeyScript>("KeyScript")) {
                 key->isGrabbed = true;
@@ -79,6 +83,7 @@ void ItemScript::Interact() {
         case ItemType::Note:
             if (auto* note = Sibling<NoteScript>("NoteScript")) {
                 if (!note->isReading) {
+                    usedUp = true;  // put away once read
                     note->Read();
                     InvokeIfSet(eventToInvokeWhenInteract);
                 } else {
@@ -108,6 +113,7 @@ void ItemScript::Interact() {
             if (auto* box = gameObject()->GetComponent<BoxScript>()) box->Interact();
             break;
         case ItemType::MedKit:
+            usedUp = true;
             AudioManager::Instance->Play_Item_Grab();
             InvokeIfSet(eventToInvokeWhenInteract);
             break;
@@ -122,6 +128,7 @@ void ItemScript::Interact() {
             break;
         }
         case ItemType::ItemToMaintain:
+            usedUp = true;
             InvokeIfSet(eventToInvokeWhenInteract);
             AudioManager::Instance->Play_Audio_PressAndHoldMaintainDone();
             hw::Destroy(gameObject());
@@ -131,6 +138,7 @@ void ItemScript::Interact() {
                 civilian->SpeakwithHero();
             break;
         case ItemType::MoneyBag:
+            usedUp = true;
             if (auto* gain = Sibling<GainScript>("GainScript"))
                 AdvancedGameManager::Instance->Get(CollactableType::Money, gain->amount);
             InvokeIfSet(eventToInvokeWhenInteract);
@@ -140,12 +148,14 @@ void ItemScript::Interact() {
             if (auto* seller = Sibling<SellerScript>("SellerScript")) seller->Talk();
             break;
         case ItemType::OldPaper:
+            usedUp = true;
             InvokeIfSet(eventToInvokeWhenInteract);
             AudioManager::Instance->Play_audioClip_PaperCrease();
             isInteracted = true;
             StartRoutine(OldPaperRoutine());
             break;
         case ItemType::Flower:
+            usedUp = true;
             InvokeIfSet(eventToInvokeWhenInteract);
             AudioManager::Instance->Play_Item_Grab();
             hw::Destroy(gameObject());
@@ -244,7 +254,9 @@ void ItemScript::OnTriggerEnter(hw::Collider* other) {
     // A box still in the hands is kinematic: only a dropped or thrown one fills the bin.
     if (!box || !box->rigidbody || box->rigidbody->isKinematic()) return;
 
-    InvokeIfSet(eventToInvokeWhenInteract);
+    // The box binned, the bin's fill and what its events count: one save.
+    hw::PlayerPrefs::Batch batch;
+    item->usedUp = true;
     BinScript* bin = Sibling<BinScript>("BinScript");
     std::vector<hw::Ref<hw::SceneObject>>* stages = nullptr;
     if (bin && item->Name == "Box") stages = &bin->Boxes;
@@ -258,6 +270,7 @@ void ItemScript::OnTriggerEnter(hw::Collider* other) {
         if (first && first->activeSelf()) Show((*stages)[1], true);
         else Show((*stages)[0], true);
     }
+    InvokeIfSet(eventToInvokeWhenInteract);
     hw::Destroy(entering);
 }
 
@@ -271,6 +284,7 @@ void ItemScript::Bind(hw::TypeBuilder<ItemScript>& b) {
     b.Field("sprite", &ItemScript::sprite);
     b.Field("imageToFill", &ItemScript::imageToFill);
     b.Field("lastTime", &ItemScript::lastTime);
+    b.Field("usedUp", &ItemScript::usedUp);
     b.Method("Interact", &ItemScript::Interact);
     b.Method("UpdateSprite", &ItemScript::UpdateSprite);
     b.Method("DeactivateCollidersAndRigidbody", &ItemScript::DeactivateCollidersAndRigidbody);

@@ -2,6 +2,7 @@
 // ItemScript: the one entry point for acting on an object. Interact() runs the kind's action
 // on its sibling component, with a 0.5 s debounce shared by all items, then reports the verb
 // and the item's name to the task chain. It also fills bins with dropped boxes.
+// Everything one interaction writes to the saves is one durable save.
 
 #include <string>
 
@@ -33,6 +34,9 @@ public:
     hw::Ref<hw::SpriteRenderer> sprite;
     hw::Ref<hw::Image> imageToFill;  // progress ring of press-and-hold items
     float lastTime = 0;
+    // Set the moment the item is spent (taken, read, cleaned, mended, binned, used): the
+    // saved house leaves it out from then on.
+    bool usedUp = false;
 
     void Interact();
     void UpdateSprite();

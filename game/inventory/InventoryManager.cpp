@@ -262,6 +262,7 @@ void InventoryManager::Buy(EquipmentScript* equipment) {
         return;
     }
     if (game->playerValues.Money >= details->Price) {
+        hw::PlayerPrefs::Batch purchase;  // the money and the piece bought, saved together
         game->Spend(details->Price);
         equipment->CurrentInStorage = game::SaturatingAdd(equipment->CurrentInStorage, 1);
         hw::PlayerPrefs::SetInt(keys::Storage(details->Name), equipment->CurrentInStorage);
@@ -474,6 +475,8 @@ void InventoryManager::ConfirmLocating() {
             }
         }
     } else {
+        // The record and the piece out of storage in one save: never a piece twice, or none.
+        hw::PlayerPrefs::Batch placement;
         SavetoSystem(piece, equipment);
         if (equipment) equipment->DecreaseItFromInventory();
         CurrentEquipmentList.emplace_back(piece);

@@ -12,6 +12,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OutlineHighlight.h"
 #include "platform/routine/Routine.h"
@@ -184,6 +185,8 @@ void HeroPlayerScript::GrabTheItemBackToInventory(PhysicalEquipmentDetails* item
         return;
     }
     AudioManager::Instance->Play_Item_Grab();
+    // Back in storage and off the floor in one save, so a quit never leaves it in both.
+    hw::PlayerPrefs::Batch takeBack;
     InventoryManager* inventory = InventoryManager::Instance.Get();
     inventory->Recover(itemDetail->Name);
     hw::SceneObject* piece = itemDetail->gameObject();
@@ -354,6 +357,7 @@ bool HeroPlayerScript::FocusPlacedPiece(PhysicalEquipmentDetails* piece) {
         canvas->Show_Warning_Not("Insufficent Money!", false);
         return false;
     }
+    hw::PlayerPrefs::Batch repair;  // mended and paid for in one save
     grabbed->Fix();
     FPSHandRotator::Instance->AnimateHand(InteractionType::Repair);
     game->Spend(price);

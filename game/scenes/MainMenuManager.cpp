@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/device/Application.h"
 #include "platform/input/Cursor.h"
+#include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scenes/SceneManager.h"
@@ -20,6 +21,7 @@
 
 #include "game/core/SaturatingMath.h"
 #include "game/core/SaveKeys.h"
+#include "game/save/SaveLayout.h"
 #include "game/scenes/SavedSettings.h"
 
 namespace {
@@ -49,9 +51,18 @@ void MainMenuManager::Bind(hw::TypeBuilder<MainMenuManager>& b) {
     b.Field("LoadingScreenPanel", &MainMenuManager::LoadingScreenPanel).Required();
     b.Field("name1", &MainMenuManager::name1).Required();
     b.Field("skipHint", &MainMenuManager::skipHint);
+    b.Field("Renovation", &MainMenuManager::Renovation);
+    b.Field("RenovationSummary", &MainMenuManager::RenovationSummary);
+    b.Field("SaveNotice", &MainMenuManager::SaveNotice);
+    b.Field("SaveNoticeText", &MainMenuManager::SaveNoticeText);
+    b.Field("Panel_NewGame", &MainMenuManager::Panel_NewGame);
     b.Method("startGame", &MainMenuManager::startGame);
     b.Method("GetCoins", &MainMenuManager::GetCoins);
     b.Method("OpenLink", &MainMenuManager::OpenLink);
+    b.Method("Click_Continue", &MainMenuManager::Click_Continue);
+    b.Method("Click_NewGame", &MainMenuManager::Click_NewGame);
+    b.Method("Click_ConfirmNewGame", &MainMenuManager::Click_ConfirmNewGame);
+    b.Method("Click_CancelNewGame", &MainMenuManager::Click_CancelNewGame);
 }
 
 void MainMenuManager::Awake() {
@@ -68,16 +79,58 @@ void MainMenuManager::Start() {
     hw::Application::SetTargetFrameRate(kMenuFrameRate);
 
     if (hw::PlayerPrefs::GetInt(game::SaveKeys::First, 0) == 0) {
-        hw::PlayerPrefs::SetInt(game::SaveKeys::Cash, kFirstRunCash);
+        // Cash earned before the menu was ever seen (a start straight into a scene) stays.
+        if (!hw::PlayerPrefs::HasKey(game::SaveKeys::Cash)) hw::PlayerPrefs::SetInt(game::SaveKeys::Cash, kFirstRunCash);
         hw::PlayerPrefs::SetInt(game::SaveKeys::First, 1);
+        hw::PlayerPrefs::Save();
     }
     if (auto* field = name1.Get()) field->SetText(hw::PlayerPrefs::GetString(game::SaveKeys::Player, ""));
+    ShowRenovation();
+    const std::string& refused = game::SaveLayout::RefusedBecause();
+    if (auto* notice = SaveNotice.Get()) notice->SetActive(!refused.empty());
+    if (auto* text = SaveNoticeText.Get()) text->text = refused;
+}
+
+void MainMenuManager::ShowRenovation() {
+    // A refused save's notice stands in the card's place; what this session plays is not kept.
+    const bool held = game::SaveLayout::RefusedBecause().empty() && game::SaveLayout::HasRenovation();
+    if (auto* card = Renovation.Get()) card->SetActive(held);
+    if (!held) return;
+    if (auto* summary = RenovationSummary.Get()) {
+        const int done = game::SaveLayout::TasksDone();
+        summary->text = "Day " + std::to_string(hw::PlayerPrefs::GetInt(game::SaveKeys::Day, 0)) + "  \u00B7  " +
+                        std::to_string(done) + (done == 1 ? " task" : " tasks") + " done  \u00B7  $" +
+                        std::to_string(hw::PlayerPrefs::GetInt(game::SaveKeys::Money, game::SaveKeys::StartingMoney));
+    }
+}
+
+void MainMenuManager::Click_Continue() { startGame(); }
+
+void MainMenuManager::Click_NewGame() {
+    if (auto* panel = Panel_NewGame.Get()) panel->SetActive(true);
+}
+
+void MainMenuManager::Click_CancelNewGame() {
+    if (auto* panel = Panel_NewGame.Get()) panel->SetActive(false);
+}
+
+void MainMenuManager::Click_ConfirmNewGame() {
+    game::SaveLayout::NewGame();
+    Click_CancelNewGame();
+    ShowRenovation();
+    startGame();
 }
 
 void MainMenuManager::LateUpdate() {
+    if (hw::Input::GetKeyDown(hw::KeyCode::Escape) && Panel_NewGame && Panel_NewGame->activeSelf())
+        Click_CancelNewGame();
     if (auto* label = CashText.Get())
         label->text = "$" + std::to_string(hw::PlayerPrefs::GetInt(game::SaveKeys::Cash, 0));
-    if (auto* field = name1.Get()) hw::PlayerPrefs::SetString(game::SaveKeys::Player, field->text());
+    // Saved as it is typed, a save per change rather than a write every frame.
+    if (auto* field = name1.Get(); field && field->text() != hw::PlayerPrefs::GetString(game::SaveKeys::Player, "")) {
+        hw::PlayerPrefs::SetString(game::SaveKeys::Player, field->text());
+        hw::PlayerPrefs::Save();
+    }
 }
 
 void MainMenuManager::startGame() {
@@ -103,6 +156,7 @@ hw::Routine MainMenuManager::LoadGameplay() {
 void MainMenuManager::GetCoins() {
     int cash = hw::PlayerPrefs::GetInt(game::SaveKeys::Cash, 0);
     hw::PlayerPrefs::SetInt(game::SaveKeys::Cash, game::SaturatingAdd(cash, kFreeCoins));
+    hw::PlayerPrefs::Save();
 }
 
 void MainMenuManager::OpenLink(std::string url) {

@@ -8,6 +8,11 @@
 //
 // Once the loading screen of startGame has been seen to its end, later starts read
 // "Gameplay" behind it, and any key or touch goes in as soon as it is ready.
+//
+// With a renovation in the saves, the menu shows it (its day, tasks done and money) with
+// Continue and New game; New game asks first (Panel_NewGame, which Escape closes too) and
+// then clears the renovation, keeping the settings, and starts the house afresh. A save this
+// version refused is explained in SaveNotice.
 
 #include <string>
 
@@ -31,10 +36,19 @@ public:
     hw::Ref<hw::SceneObject> LoadingScreenPanel;
     hw::Ref<hw::InputField> name1;
     hw::Ref<hw::SceneObject> skipHint;  // on the loading screen, while a press would skip
+    hw::Ref<hw::SceneObject> Renovation;
+    hw::Ref<hw::Text> RenovationSummary;
+    hw::Ref<hw::SceneObject> SaveNotice;
+    hw::Ref<hw::Text> SaveNoticeText;
+    hw::Ref<hw::SceneObject> Panel_NewGame;
 
     void startGame();
     void GetCoins();
     void OpenLink(std::string url);
+    void Click_Continue();
+    void Click_NewGame();
+    void Click_ConfirmNewGame();
+    void Click_CancelNewGame();
 
     void Awake() override;
     void Start() override;
@@ -44,6 +58,7 @@ public:
 
 private:
     hw::Routine LoadGameplay();
+    void ShowRenovation();
 
     SkippableWait skip_;  // leads to "Gameplay"
 };

@@ -14,6 +14,7 @@ void ApplySavedSound() {
 
 void SetSound(bool on) {
     hw::PlayerPrefs::SetInt(SaveKeys::Music, on ? 1 : 0);
+    hw::PlayerPrefs::Save();  // a setting chosen is kept at once, as the rest of the progress
     hw::AudioListener::SetVolume(on ? 1.0f : 0.0f);
 }
 

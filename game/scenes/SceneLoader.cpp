@@ -47,6 +47,7 @@ void SceneLoader::Bind(hw::TypeBuilder<SceneLoader>& b) {
 void SceneLoader::Start() {
     game::ApplySavedSound();
     hw::PlayerPrefs::SetInt(game::SaveKeys::PrivacyPolicy, 1);
+    hw::PlayerPrefs::Save();
     hw::QualitySettings::SetQualityLevel(ChosenQualityLevel());
     StartRoutine(Loading());
 }
@@ -83,6 +84,7 @@ void SceneLoader::LeaveLoadingScreen() {
 
 void SceneLoader::PrivacyPolicyAccept() {
     hw::PlayerPrefs::SetInt(game::SaveKeys::PrivacyPolicy, 1);
+    hw::PlayerPrefs::Save();
     if (auto* panel = LoadingPanel.Get()) panel->SetActive(true);
     if (auto* panel = PrivacyPolicyPanel.Get()) panel->SetActive(false);
     Invoke("DelayScene", 1);

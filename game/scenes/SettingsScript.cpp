@@ -67,11 +67,13 @@ void SettingsScript::SelectDifficulty(hw::Dropdown* dropdown) {
     if (!dropdown) return;
     hw::Debug::Log(std::to_string(dropdown->value()));
     hw::PlayerPrefs::SetInt(keys::Difficulty, dropdown->value());
+    hw::PlayerPrefs::Save();  // a setting chosen is kept at once, as the rest of the progress
 }
 
 void SettingsScript::ChangeMouse(hw::Slider* slider) {
     if (!slider) return;
     hw::PlayerPrefs::SetFloat(keys::MouseSensivity, slider->value());
+    hw::PlayerPrefs::Save();
 }
 
 void SettingsScript::ChangeMusic(hw::Toggle* toggle) {

@@ -50,6 +50,7 @@ hw::Transform* PlayerCamera() {
 
 void WindowCheck::Start() {
     hw::PlayerPrefs::SetInt(game::SaveKeys::Cut, 1);
+    hw::PlayerPrefs::Save();
     // The first window's trigger keeps whatever state the scene gave it.
     for (int i = 1; i < WindowCount(); ++i)
         SetActive(windowTriggers[static_cast<size_t>(i)], false);

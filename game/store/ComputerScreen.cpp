@@ -163,23 +163,37 @@ void ComputerScreen::BuyItems() {
         return;
     }
 
+    hw::PlayerPrefs::Batch purchase;
     manager->ShowMessage("ItemsPurchased!");
     for (size_t i = 0; i < ItemsToBuy.size(); ++i) {
         CartItemInformation* row = ItemsToBuy[i].Get();
         if (!row) continue;
         // More rows than points: wrap round so every bought item still arrives.
         hw::Transform* point = points[i % points.size()];
-        hw::SceneObject* item = hw::Instantiate(row->ItemToSpawn, point);
-        if (!item) continue;
-        item->SetActive(true);
-        item->transform()->SetPosition(point->position());
-        item->transform()->SetRotation(point->rotation());
-        if (auto* box = item->GetComponent<Hestrel::BoxScript>(); box && !box->MyNewTransform)
-            box->MyNewTransform = CarryPose;
+        Deliver(row->ItemToSpawn, point, point->position(), point->rotation());
     }
     manager->ExitComputerFromCartPanel();
     manager->RemoveCash(totalbill);
     ClearBasket();
+}
+
+hw::SceneObject* ComputerScreen::Deliver(const hw::AssetRef<hw::Template>& item, hw::Transform* parent,
+                                         hw::Vector3 position, hw::Quaternion rotation) {
+    hw::SceneObject* object = hw::Instantiate(item, parent);
+    if (!object) return nullptr;
+    object->SetActive(true);
+    object->transform()->SetPosition(position);
+    object->transform()->SetRotation(rotation);
+    if (auto* box = object->GetComponent<Hestrel::BoxScript>(); box && !box->MyNewTransform)
+        box->MyNewTransform = CarryPose;
+    Delivered.push_back({object, item.path()});
+    return object;
+}
+
+const ItemButtonsCreator* ComputerScreen::EntryDelivering(const std::string& path) const {
+    for (const ItemButtonsCreator& entry : Items)
+        if (entry.SpawnItemOBJ && entry.SpawnItemOBJ.path() == path) return &entry;
+    return nullptr;
 }
 
 void ComputerScreen::ClearBasket() {

@@ -118,6 +118,7 @@ void GameManager::AddCash(int value) {
     hw::PlayerPrefs::SetInt(kCashKey, static_cast<int>(std::clamp<long long>(
                                           sum, std::numeric_limits<int>::min(),
                                           std::numeric_limits<int>::max())));
+    hw::PlayerPrefs::Save();  // cash is spent and won at once, so it is kept at once
 }
 
 void GameManager::AddCashRandom() {
@@ -131,6 +132,7 @@ void GameManager::RemoveCash(int value) {
     hw::PlayerPrefs::SetInt(kCashKey, static_cast<int>(std::clamp<long long>(
                                           rest, std::numeric_limits<int>::min(),
                                           std::numeric_limits<int>::max())));
+    hw::PlayerPrefs::Save();
 }
 
 void GameManager::ShowMessage(std::string message) {

@@ -1,5 +1,6 @@
 #include "game/tasks/TaskManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -118,11 +119,36 @@ bool TaskManager::MayProgress(const TaskItem& task) const {
 
 void TaskManager::Bank(const TaskItem& task, int step) {
     int& early = early_[task.ID];
+    const int before = early;
     if (step < 0) {
         if (early < task.TotalAmount) ++early;  // more than a task needs counts once
     } else if (early > 0) {
         --early;
     }
+    if (early == before) return;
+    if (early > 0) hw::PlayerPrefs::SetInt(game::SaveKeys::TaskEarly(task.ID), early);
+    else hw::PlayerPrefs::DeleteKey(game::SaveKeys::TaskEarly(task.ID));
+    hw::PlayerPrefs::Save();
+}
+
+bool TaskManager::CountBanked(TaskItem& task) {
+    const auto early = early_.find(task.ID);
+    if (early == early_.end()) return true;
+    if (!MayProgress(task)) return false;
+    int units = early->second;
+    early_.erase(early);
+    hw::PlayerPrefs::DeleteKey(game::SaveKeys::TaskEarly(task.ID));
+    // All but a finishing unit at once, so the count and the bank go in one save.
+    const int now = std::min(units, task.Amount - 1);
+    if (now > 0) {
+        task.Amount -= now;
+        units -= now;
+        hw::PlayerPrefs::SetInt(game::SaveKeys::TaskAmount(task.ID), task.Amount);
+        SetCounters(task.ID, task.Amount);
+    }
+    if (units > 0) DoneTask(task.ID);
+    hw::PlayerPrefs::Save();
+    return true;
 }
 
 void TaskManager::AssignTask(int taskID) { StartRoutine(WaitAndAssign(taskID)); }
@@ -215,6 +241,8 @@ void TaskManager::Start() {
             task->isDone = false;
             hw::PlayerPrefs::DeleteKey(game::SaveKeys::TaskDone(task->ID));
             hw::PlayerPrefs::DeleteKey(game::SaveKeys::TaskAssigned(task->ID));
+            hw::PlayerPrefs::DeleteKey(game::SaveKeys::TaskEnded(task->ID));
+            hw::PlayerPrefs::DeleteKey(game::SaveKeys::TaskEarly(task->ID));
         }
     }
     for (const auto& ref : Tasks) {
@@ -225,18 +253,54 @@ void TaskManager::Start() {
             task->Amount = hw::PlayerPrefs::GetInt(game::SaveKeys::TaskAmount(task->ID), task->TotalAmount);
         task->isAssigned = hw::PlayerPrefs::GetInt(game::SaveKeys::TaskAssigned(task->ID), 0) != 0;
     }
+    bool interrupted = false;
     for (const auto& ref : Tasks) {
         const TaskItem* task = ref.Get();
-        if (!task || !task->isAssigned || task->isDone) continue;
+        if (!task) continue;
+        if (task->isDone) {
+            interrupted = interrupted || hw::PlayerPrefs::GetInt(game::SaveKeys::TaskEnded(task->ID), 0) == 0;
+            continue;
+        }
+        const int early = hw::PlayerPrefs::GetInt(game::SaveKeys::TaskEarly(task->ID), 0);
+        if (!task->isAssigned && early > 0) early_[task->ID] = std::min(early, task->TotalAmount);
+        if (!task->isAssigned) continue;
         BuildRow(*task);
         FireEvent(task->Starting_SceneObject, task->Starting_Event_Name);
         if (task->ShowMarker && !task->MarkerName.empty()) PointAt(task->MarkerName, false);
     }
+    if (interrupted) StartRoutine(EndInterrupted());
     if (!AssignTheTaskOnStart) return;
+    // The lowest task not done: after a quit between a finish and the next assignment the
+    // chain goes on from there rather than stopping.
     const TaskItem* lowest = nullptr;
     for (const auto& ref : Tasks)
-        if (const TaskItem* task = ref.Get(); task && (!lowest || task->ID < lowest->ID)) lowest = task;
-    if (lowest && !lowest->isDone) StartRoutine(WaitAndAssign(lowest->ID));
+        if (const TaskItem* task = ref.Get(); task && !task->isDone && (!lowest || task->ID < lowest->ID))
+            lowest = task;
+    if (lowest) StartRoutine(WaitAndAssign(lowest->ID));
+}
+
+hw::Routine TaskManager::EndInterrupted() {
+    co_await hw::NextFrame{};
+    hw::PlayerPrefs::Batch batch;
+    std::vector<const TaskItem*> done;
+    for (const auto& ref : Tasks)
+        if (const TaskItem* task = ref.Get();
+            task && task->isDone && hw::PlayerPrefs::GetInt(game::SaveKeys::TaskEnded(task->ID), 0) == 0)
+            done.push_back(task);
+    std::sort(done.begin(), done.end(), [](const TaskItem* a, const TaskItem* b) { return a->ID < b->ID; });
+    for (const TaskItem* task : done) {
+        PayAndEnd(*task);
+        FireEvent(task->End_SceneObject, task->End_Event_Name);
+    }
+}
+
+void TaskManager::PayAndEnd(const TaskItem& task) {
+    hw::PlayerPrefs::SetInt(game::SaveKeys::TaskEnded(task.ID), 1);
+    if (auto* manager = Hestrel::AdvancedGameManager::Instance.Get()) {
+        if (task.CoinAmount > 0) manager->Get(Hestrel::CollactableType::Money, task.CoinAmount);
+        if (task.ExperienceAmount > 0) manager->Get(Hestrel::CollactableType::Experience, task.ExperienceAmount);
+    }
+    hw::PlayerPrefs::Save();
 }
 
 hw::Routine TaskManager::WaitAndAssign(int taskID) {
@@ -247,6 +311,8 @@ hw::Routine TaskManager::WaitAndAssign(int taskID) {
     task->Amount = hw::PlayerPrefs::GetInt(game::SaveKeys::TaskAmount(taskID), task->TotalAmount);
     if (task->isDone) co_return;
     if (FindRow(taskID)) co_return;
+    // The assignment and what it counts at once: one save.
+    hw::PlayerPrefs::Batch batch;
     if (auto* audio = Hestrel::AudioManager::Instance.Get()) audio->Play_ObjectiveAssigned();
     BuildRow(*task);
     hw::PlayerPrefs::SetInt(game::SaveKeys::TaskAssigned(taskID), 1);
@@ -254,11 +320,7 @@ hw::Routine TaskManager::WaitAndAssign(int taskID) {
     FireEvent(task->Starting_SceneObject, task->Starting_Event_Name);
     task->isAssigned = true;
     if (task->ShowMarker && !task->MarkerName.empty()) PointAt(task->MarkerName, true);
-    // What was done before its turn now counts, one unit at a time as if just done.
-    const auto early = early_.find(taskID);
-    const int banked = early == early_.end() ? 0 : early->second;
-    if (early != early_.end()) early_.erase(early);
-    for (int n = 0; n < banked && !task->isDone; ++n) DoneTask(taskID);
+    CountBanked(*task);
 }
 
 hw::Routine TaskManager::TaskDone(int taskID) {
@@ -273,14 +335,14 @@ hw::Routine TaskManager::TaskDone(int taskID) {
     co_await hw::WaitForSeconds{2.0f};
     task = FindTask(taskID);
     if (!task) co_return;
-    if (auto* manager = Hestrel::AdvancedGameManager::Instance.Get()) {
-        if (task->CoinAmount > 0) manager->Get(Hestrel::CollactableType::Money, task->CoinAmount);
-        if (task->ExperienceAmount > 0)
-            manager->Get(Hestrel::CollactableType::Experience, task->ExperienceAmount);
+    {
+        // The reward, the mark that it was paid and what the end event changes: one save.
+        hw::PlayerPrefs::Batch batch;
+        PayAndEnd(*task);
+        if (TaskItemUI* ui = row.Get()) ui->gameObject()->SetActive(false);
+        if (auto* audio = Hestrel::AudioManager::Instance.Get()) audio->Play_ObjectiveCompleted();
+        FireEvent(task->End_SceneObject, task->End_Event_Name);
     }
-    if (TaskItemUI* ui = row.Get()) ui->gameObject()->SetActive(false);
-    if (auto* audio = Hestrel::AudioManager::Instance.Get()) audio->Play_ObjectiveCompleted();
-    FireEvent(task->End_SceneObject, task->End_Event_Name);
     const int next = task->NextTaskIDToAssign;
     co_await hw::WaitForSeconds{1.0f};
     if (next != 0) StartRoutine(WaitAndAssign(next));

@@ -4,8 +4,13 @@
 // messages on named scene objects and points the target pointer at the marker.
 //
 // Progress on a task not yet assigned (a box binned, a key picked up before its turn) is
-// kept for this run and counts the moment the task is assigned; such a task is never
-// finished unseen, so the chain cannot stop on it.
+// saved and counts the moment the task is assigned; such a task is never finished unseen,
+// so the chain cannot stop on it.
+//
+// Kept across starts (ResetOnStart off), the chain also mends itself on start: a task found
+// done whose reward and end event a quit cut short gets them then, and the lowest task not
+// done is assigned, so no moment of quitting stops the chain. A finish (its reward, its end
+// event and the row put away) is one durable save.
 
 #include <map>
 #include <string>
@@ -52,6 +57,9 @@ public:
 private:
     hw::Routine WaitAndAssign(int taskID);
     hw::Routine TaskDone(int taskID);
+    // Once the house is back (a frame on), ends the tasks found done but not ended.
+    hw::Routine EndInterrupted();
+    void PayAndEnd(const TaskItem& task);
 
     TaskItem* FindTask(int taskID) const;  // first with this ID
     TaskItemUI* FindRow(int taskID) const;  // first with this ID
@@ -61,6 +69,8 @@ private:
     bool MayProgress(const TaskItem& task) const;
     // Early progress on an unlisted task: `step` -1 for an action, +1 taken back.
     void Bank(const TaskItem& task, int step);
+    // What was done before the task's turn counts now; false when its turn has not come.
+    bool CountBanked(TaskItem& task);
 
     std::map<int, int> early_;  // units of early progress by task ID
 };

@@ -38,7 +38,12 @@ int Fail(int status, const std::string& message) {
 // The saved settings live in the data folder for the whole run and are saved on the way out.
 class PrefsSession {
 public:
-    PrefsSession() : store_(PrefsStore::Open(DataPaths::DataFile("prefs.sqlite"))) {
+    explicit PrefsSession(const std::function<bool()>& openSaves)
+        : store_(PrefsStore::Open(DataPaths::DataFile("prefs.sqlite"))) {
+        PlayerPrefs::Use(store_.get());
+        if (!openSaves || openSaves()) return;
+        PlayerPrefs::Use(nullptr);
+        store_ = PrefsStore::OpenInMemory();
         PlayerPrefs::Use(store_.get());
     }
     ~PrefsSession() {
@@ -94,7 +99,8 @@ int RunInWindow(World& world, const AppOptions& options, ScenarioRunner* runner,
 
 }  // namespace
 
-int RunApp(int argc, const char* const* argv, const std::function<void()>& registerGameTypes) {
+int RunApp(int argc, const char* const* argv, const std::function<void()>& registerGameTypes,
+           const std::function<bool()>& openSaves) {
     AppOptions options;
     std::string error;
     if (!ParseAppOptions(argc, argv, options, error)) return Fail(2, error);
@@ -162,7 +168,7 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
     // After the asset roots: it provides built-in sprites, which a new root would drop.
     RegisterGlTypes();
     if (registerGameTypes) registerGameTypes();
-    PrefsSession prefs;
+    PrefsSession prefs(openSaves);
     World world;
     world.SetHeadless(options.headless);
     SceneSystem& scenes = AddEngineSystems(world);

@@ -20,10 +20,11 @@
 //       co_await ready; Its owner's object being deactivated or destroyed ends it; ending
 // destroys the coroutine frame, so locals are cleaned up.
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "platform/routine/Coroutine.h"
 
 namespace hw {
 
@@ -47,14 +48,14 @@ public:
     struct promise_type {
         RoutineWait wait;
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

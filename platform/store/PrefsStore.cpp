@@ -1,5 +1,6 @@
 #include "platform/store/PrefsStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <mutex>
@@ -156,6 +157,17 @@ void PrefsStore::SetString(const std::string& key, const std::string& value) {
 bool PrefsStore::HasKey(const std::string& key) const {
     std::lock_guard lock(impl_->mutex);
     return impl_->values.count(key) > 0;
+}
+
+std::vector<std::string> PrefsStore::Keys() const {
+    std::vector<std::string> keys;
+    {
+        std::lock_guard lock(impl_->mutex);
+        keys.reserve(impl_->values.size());
+        for (const auto& [key, value] : impl_->values) keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 void PrefsStore::DeleteKey(const std::string& key) {

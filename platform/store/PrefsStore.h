@@ -32,6 +32,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace hw {
 
@@ -58,6 +59,8 @@ public:
     void SetString(const std::string& key, const std::string& value);
 
     bool HasKey(const std::string& key) const;
+    // Every key held, sorted.
+    std::vector<std::string> Keys() const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 

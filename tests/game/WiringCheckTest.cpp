@@ -28,10 +28,13 @@
 
 #include "game/WiringCheck.h"
 #include "game/interaction/BinScript.h"
+#include "game/interaction/DoorScript.h"
 #include "game/interaction/ItemScript.h"
 #include "game/player/TargetPointer.h"
+#include "game/save/HouseSave.h"
 #include "game/store/ComputerScreen.h"
 #include "game/store/InteractableItem.h"
+#include "game/tasks/TaskManager.h"
 
 namespace {
 
@@ -108,6 +111,25 @@ TEST_F(WiringCheckTest, FindsDeadButtonsUntappableItemsAndAPointerWithoutACamera
     EXPECT_TRUE(Mentions(faults, "Bin: a bin whose events count nothing"));
     EXPECT_TRUE(Mentions(faults, "Cup: \"Tap to Interact\" but nothing acts on it"));
     EXPECT_EQ(faults.size(), 7u) << ::testing::PrintToString(faults);
+}
+
+TEST_F(WiringCheckTest, FindsSavedObjectsSharingAPathAndAChainResetUnderASavedHouse) {
+    hw::World world;
+    hw::SceneObject* doors = world.CreateObject("Doors");
+    for (int i = 0; i < 2; ++i) {
+        hw::SceneObject* door = world.CreateObject("Door");
+        door->transform()->SetParent(doors->transform(), false);
+        door->AddComponent<Hestrel::DoorScript>();
+    }
+    world.CreateObject("Gate")->AddComponent<Hestrel::DoorScript>();
+    world.CreateObject("Tasks")->AddComponent<TaskManager>();  // ResetOnStart by default
+
+    EXPECT_TRUE(game::CheckWiring(world).empty()) << "nothing is saved without a HouseSave";
+    world.CreateObject("Save")->AddComponent<HouseSave>();
+    const std::vector<std::string> faults = game::CheckWiring(world);
+    EXPECT_TRUE(Mentions(faults, "Doors/Door: more than one saved object has this path"));
+    EXPECT_TRUE(Mentions(faults, "Tasks: the house is saved but the task chain starts over"));
+    EXPECT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
 }
 
 TEST_F(WiringCheckTest, EveryShippedSceneAndDeliveryIsWiredForThePlayer) {

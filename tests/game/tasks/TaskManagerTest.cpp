@@ -229,4 +229,39 @@ TEST_F(TaskManagerTest, ProgressBeforeATasksTurnCountsWhenItIsAssigned) {
     EXPECT_EQ(Count(Row(m, 4)), "2") << "what was taken back does not count";
 }
 
+// Kept across starts, as the shipped house keeps it: quitting between a finish and its
+// reward, or between the reward and the next assignment, never stops the chain or pays
+// twice; what was done before a task's turn is kept too.
+TEST_F(TaskManagerTest, KeptAcrossStartsTheChainMendsAQuitAnywhereBetweenTwoTasks) {
+    struct Case {
+        const char* what;
+        bool ended;  // the reward and end event had happened before the quit
+    };
+    for (const Case& c : {Case{"quit before the reward", false}, Case{"quit before the next task", true}}) {
+        SCOPED_TRACE(c.what);
+        hw::PlayerPrefs::DeleteAll();
+        hwtest::Trace().clear();
+        hw::PlayerPrefs::SetInt(keys::Money, 0);
+        hw::PlayerPrefs::SetInt(keys::TaskDone(1), 1);
+        hw::PlayerPrefs::SetInt(keys::TaskAssigned(1), 1);
+        if (c.ended) hw::PlayerPrefs::SetInt(keys::TaskEnded(1), 1);
+        hw::PlayerPrefs::SetInt(keys::TaskEarly(2), 1);  // one of task 2's two done early
+        for (int start = 0; start < 2; ++start) {
+            TaskManager* m = Make({{1, 1, "Read", 2, 50}, {2, 2, "Binned", 0, 10}}, false);
+            Frames(3);
+            EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::Money), c.ended ? 0 : 50) << "paid once, start " << start;
+            EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::TaskEnded(1)), 1);
+            EXPECT_EQ(Trace("Gate.Open"), c.ended ? 0 : 1) << "the end event fired once";
+            Seconds(3.1);
+            ASSERT_NE(Row(m, 2), nullptr) << "the lowest task not done is assigned";
+            EXPECT_EQ(Row(m, 1), nullptr);
+            EXPECT_EQ(hw::PlayerPrefs::GetInt(keys::TaskAmount(2)), 1) << "the early unit counted, once";
+            EXPECT_FALSE(hw::PlayerPrefs::HasKey(keys::TaskEarly(2)));
+            world.Destroy(m->gameObject());
+            world.Destroy(m->Panel_Task.Get());
+            Frames(1);
+        }
+    }
+}
+
 }  // namespace

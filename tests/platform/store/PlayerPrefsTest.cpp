@@ -9,7 +9,10 @@ namespace {
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
-    void TearDown() override { PlayerPrefs::Use(nullptr); }
+    void TearDown() override {
+        PlayerPrefs::SetBeforeSave({});
+        PlayerPrefs::Use(nullptr);
+    }
 };
 
 TEST_F(PlayerPrefsTest, WithoutAStoreItPlaysFromMemoryAndSaysSavingIsOff) {
@@ -38,6 +41,41 @@ TEST_F(PlayerPrefsTest, ForwardsToTheStoreInUseUntilItIsTakenAway) {
         EXPECT_FALSE(PlayerPrefs::HasKey("fov"));
     }
     EXPECT_EQ(PrefsStore::Open(path)->GetInt("fov"), 95);
+}
+
+// A change written by several savers is one save: nothing reaches the disk until the
+// outermost batch ends, and what the before-save writer adds goes in with it.
+TEST_F(PlayerPrefsTest, ABatchMakesItsSavesOneWithTheBeforeSaveWritersState) {
+    testing::TempDir dir;
+    auto store = PrefsStore::Open(dir.File("prefs.db"));
+    PlayerPrefs::Use(store.get());
+    int asked = 0;
+    PlayerPrefs::SetBeforeSave([&] {
+        ++asked;
+        PlayerPrefs::SetInt("bag gone", 1);
+    });
+    {
+        PlayerPrefs::Batch purchase;
+        PlayerPrefs::SetInt("money", 5);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        {
+            PlayerPrefs::Batch inner;
+            PlayerPrefs::SetInt("piece", 1);
+            PlayerPrefs::Save();
+        }
+        EXPECT_TRUE(store->HasPendingChanges()) << "saved before the outer batch ended";
+        EXPECT_EQ(asked, 0);
+    }
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(store->HasPendingChanges());
+    {
+        PlayerPrefs::Batch nothing;  // no save asked for: none made
+    }
+    EXPECT_EQ(asked, 1);
+    PlayerPrefs::Use(nullptr);
+    store.reset();
+    auto reopened = PrefsStore::Open(dir.File("prefs.db"));
+    EXPECT_EQ(reopened->Keys(), (std::vector<std::string>{"bag gone", "money", "piece"}));
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#include "game/save/SaveTypes.h"
+
+#include "platform/reflect/TypeBuilder.h"
+
+#include "game/save/HouseSave.h"
+
+namespace game {
+
+void RegisterSaveTypes() { hw::TypeRegistry::Get<HouseSave>(); }
+
+}  // namespace game

@@ -1,0 +1,3 @@
+build() {
+  cmake_build -DGLM_TEST_ENABLE=OFF
+}

@@ -1,0 +1,3 @@
+build() {
+  cmake_build -DJSON_BuildTests=OFF -DJSON_Install=ON
+}
