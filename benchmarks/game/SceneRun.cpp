@@ -19,6 +19,7 @@
 #include "platform/window/WindowedLoop.h"
 
 #include "game/GameTypes.h"
+#include "game/save/SaveLayout.h"
 #include "game/scenes/TimelineManager.h"
 
 namespace bench {
@@ -65,6 +66,11 @@ bool SceneRun::Open(const std::string& scene, const SceneOptions& options, std::
     hw::DataPaths::SetDataDir(save_.string());
     store_ = hw::PrefsStore::Open((save_ / "prefs.sqlite").string());
     hw::PlayerPrefs::Use(store_.get());
+    // As the game opens its saves before the first scene.
+    if (!game::SaveLayout::Open()) {
+        why = game::SaveLayout::RefusedBecause();
+        return false;
+    }
     if (options.beforeLoad) options.beforeLoad();
     hw::Random::InitState(7);
     hw::Application::SetHeadless(options.headless);
