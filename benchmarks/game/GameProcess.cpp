@@ -142,7 +142,10 @@ void LoadGameplay(benchmark::State& state, bool cached, bool windowed) {
 
 void BM_GameplayLoadCached(benchmark::State& state) { LoadGameplay(state, true, false); }
 void BM_GameplayLoadColdBake(benchmark::State& state) { LoadGameplay(state, false, false); }
-void BM_GameplayFirstDrawnFrame(benchmark::State& state) { LoadGameplay(state, true, true); }
+void BM_GameplayFirstDrawnFrame(benchmark::State& state) {
+    if (!getenv("DISPLAY")) return state.SkipWithError("no display for a window");
+    LoadGameplay(state, true, true);
+}
 
 // 60 s of play: 3600 frames at 60 a second headless; a minute of the clock in a window.
 void PeakMemory(benchmark::State& state, bool windowed) {
