@@ -16,7 +16,7 @@
 #include "platform/animation/AnimationState.h"
 #include "platform/animation/ClipSampler.h"
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 

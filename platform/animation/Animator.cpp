@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/core/SceneObject.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 

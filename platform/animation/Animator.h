@@ -23,7 +23,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/ClipSampler.h"
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 

@@ -3,7 +3,7 @@
 #include "platform/console/ScenarioRecorder.h"
 #include "platform/console/ScenarioRunner.h"
 #include "platform/device/Application.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/loader/internal/ValueReader.h"
-#include "platform/reflect/MethodCall.h"
-#include "platform/scene/World.h"
+#include "platform/objects/MethodCall.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 namespace {

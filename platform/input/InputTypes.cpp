@@ -6,10 +6,10 @@
 #include "platform/input/Cursor.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/LookPad.h"
+#include "platform/input/Touch.h"
 #include "platform/input/TouchButton.h"
 #include "platform/input/VirtualJoystick.h"
-#include "platform/input/Touch.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 

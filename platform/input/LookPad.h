@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace hw {

@@ -1,7 +1,7 @@
 #include "platform/input/TouchButton.h"
 
 #include "platform/input/Input.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 

@@ -3,8 +3,8 @@
 // the input layer sees `key` held, with its down and up edges; the plain
 // keyboard does not. Disabling it lets go.
 
-#include "platform/core/Component.h"
 #include "platform/input/KeyCode.h"
+#include "platform/objects/Component.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace hw {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/Input.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace hw {

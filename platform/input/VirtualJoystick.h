@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Ref.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace hw {

@@ -1,12 +1,12 @@
 #include "platform/loader/ScenePlan.h"
 
 #include "platform/assets/Asset.h"
-#include "platform/core/LayerMask.h"
 #include "platform/loader/internal/PlanImpl.h"
 #include "platform/loader/internal/SceneBuild.h"
 #include "platform/loader/internal/SceneCheck.h"
 #include "platform/loader/internal/TreeReader.h"
-#include "platform/scene/World.h"
+#include "platform/objects/LayerMask.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 

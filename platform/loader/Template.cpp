@@ -6,7 +6,7 @@
 #include "platform/loader/internal/SceneCheck.h"
 #include "platform/loader/internal/TreeReader.h"
 #include "platform/log/Debug.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 

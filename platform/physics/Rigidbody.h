@@ -13,9 +13,9 @@
 // world axes. Forces wait for the next fixed step; impulses and velocity
 // changes act at once. Bodies fall asleep when nearly still for a while.
 
-#include "platform/core/Component.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 

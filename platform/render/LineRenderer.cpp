@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Mathf.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 

@@ -18,9 +18,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 #include "platform/render/Material.h"
 
 namespace hw {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/routine/Routine.h"
+#include "platform/objects/Routine.h"
 
 namespace hw {
 

@@ -1,7 +1,7 @@
 #include "platform/scenes/SceneManager.h"
 
 #include "platform/log/Debug.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/SceneSystem.h"
 
 namespace hw {

@@ -12,12 +12,12 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/device/Application.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/World.h"
 
 namespace hw {
 

@@ -21,11 +21,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
-#include "platform/routine/Routine.h"
+#include "platform/objects/Ref.h"
+#include "platform/objects/Routine.h"
 #include "platform/tween/Ease.h"
 
 namespace hw {

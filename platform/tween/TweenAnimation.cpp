@@ -1,9 +1,9 @@
 #include "platform/tween/TweenAnimation.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace hw {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 #include "platform/time/Time.h"
 
 namespace hw {

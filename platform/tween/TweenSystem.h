@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/scene/EngineSystem.h"
+#include "platform/objects/EngineSystem.h"
 #include "platform/tween/Tween.h"
 
 namespace hw {

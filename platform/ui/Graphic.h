@@ -6,8 +6,8 @@
 // The colour drawn is color x the selectable's tint x the toggle's alpha x the
 // canvas groups' alpha; only `color` is scene data.
 
-#include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/objects/Component.h"
 #include "platform/ui/UIDrawList.h"
 
 namespace hw {

@@ -14,8 +14,8 @@
 
 #include <array>
 
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 #include "platform/render/Rect.h"
 
 namespace hw {

@@ -13,7 +13,7 @@
 #include "platform/loader/internal/Json.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
-#include "platform/reflect/TypeInfo.h"
+#include "platform/objects/TypeInfo.h"
 
 namespace hw::loader {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Transform.h"
 #include "platform/loader/internal/ValueReader.h"
-#include "platform/reflect/TypeRegistry.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeRegistry.h"
 
 namespace hw::loader {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "platform/loader/LoadReport.h"
 #include "platform/loader/internal/Json.h"
-#include "platform/reflect/TypeInfo.h"
-#include "platform/reflect/Value.h"
+#include "platform/objects/TypeInfo.h"
+#include "platform/objects/Value.h"
 
 namespace hw::loader {
 

@@ -11,7 +11,7 @@
 #include "platform/console/ScenarioRecorder.h"
 #include "platform/input/ConsoleInput.h"
 #include "platform/input/InputQueue.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 #include "tests/helpers/TempDir.h"
 
 namespace hw {
