@@ -26,6 +26,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/scenes/SceneSystem.h"
+#include "platform/touchcontrols/TouchControlTypes.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UITypes.h"
 #include "platform/window/WindowedLoop.h"
@@ -44,6 +45,7 @@ void RenderReference(benchmark::State& state, int quality) {
     hw::RegisterRenderTypes();
     hw::RegisterUITypes();
     hw::RegisterInputTypes();
+    hw::RegisterTouchControlTypes();
     hw::RegisterAudioTypes();
     hw::RegisterGlTypes();
     const int savedQuality = hw::QualitySettings::GetQualityLevel();

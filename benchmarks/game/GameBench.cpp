@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/assets/Asset.h"
 #include "platform/device/Application.h"
 #include "platform/device/DataPaths.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "platform/input/Input.h"
-#include "platform/input/TouchButton.h"
-#include "platform/input/VirtualJoystick.h"
 #include "platform/log/Debug.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
@@ -13,6 +11,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/touchcontrols/TouchButton.h"
+#include "platform/touchcontrols/VirtualJoystick.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UISystem.h"

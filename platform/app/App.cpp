@@ -1,6 +1,6 @@
 #include "platform/app/App.h"
 
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 
 #include <cstdio>
 #include <iostream>
@@ -11,8 +11,8 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/AssetRoot.h"
 #include "platform/app/HeadlessLoop.h"
+#include "platform/app/ScenarioRecorder.h"
 #include "platform/assets/Asset.h"
-#include "platform/console/ScenarioRecorder.h"
 #include "platform/console/ScenarioRunner.h"
 #include "platform/device/Application.h"
 #include "platform/device/DataPaths.h"

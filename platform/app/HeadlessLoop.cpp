@@ -1,6 +1,6 @@
 #include "platform/app/HeadlessLoop.h"
 
-#include "platform/console/ScenarioRecorder.h"
+#include "platform/app/ScenarioRecorder.h"
 #include "platform/console/ScenarioRunner.h"
 #include "platform/device/Application.h"
 #include "platform/objects/World.h"

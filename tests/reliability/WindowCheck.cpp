@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/assets/Asset.h"
 #include "platform/gl/GlTypes.h"
 #include "platform/log/Debug.h"

@@ -1,8 +1,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
-#include "platform/input/LookPad.h"
-#include "platform/input/TouchButton.h"
-#include "platform/input/VirtualJoystick.h"
+#include "platform/touchcontrols/LookPad.h"
+#include "platform/touchcontrols/TouchButton.h"
+#include "platform/touchcontrols/VirtualJoystick.h"
 #include "platform/ui/Graphic.h"
 #include "tests/platform/ui/UITestFixture.h"
 

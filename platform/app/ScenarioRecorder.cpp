@@ -1,4 +1,4 @@
-#include "platform/console/ScenarioRecorder.h"
+#include "platform/app/ScenarioRecorder.h"
 
 #include <cerrno>
 #include <cstring>

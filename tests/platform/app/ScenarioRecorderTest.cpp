@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/app/ScenarioRecorder.h"
 #include "platform/console/Console.h"
 #include "platform/console/ConsoleHooks.h"
-#include "platform/console/ScenarioRecorder.h"
 #include "platform/input/ConsoleInput.h"
 #include "platform/input/InputQueue.h"
 #include "platform/objects/World.h"

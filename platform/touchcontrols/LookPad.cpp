@@ -1,4 +1,4 @@
-#include "platform/input/LookPad.h"
+#include "platform/touchcontrols/LookPad.h"
 
 #include "platform/input/Input.h"
 #include "platform/objects/TypeBuilder.h"

@@ -1,4 +1,4 @@
-#include "platform/input/VirtualJoystick.h"
+#include "platform/touchcontrols/VirtualJoystick.h"
 
 #include <algorithm>
 

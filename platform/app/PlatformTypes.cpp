@@ -1,4 +1,4 @@
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 
 #include "platform/ads/AdsSystem.h"
 #include "platform/ads/AdsTypes.h"
@@ -17,6 +17,7 @@
 #include "platform/render/ParticleSimulator.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/scenes/SceneSystem.h"
+#include "platform/touchcontrols/TouchControlTypes.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UISystem.h"
@@ -28,6 +29,7 @@ void RegisterPlatformTypes() {
     TypeRegistry::Get<Transform>();
     RegisterLoaderTypes();
     RegisterInputTypes();
+    RegisterTouchControlTypes();
     RegisterPhysicsTypes();
     RegisterNavigationTypes();
     RegisterRenderTypes();

@@ -1,4 +1,4 @@
-#include "platform/input/TouchButton.h"
+#include "platform/touchcontrols/TouchButton.h"
 
 #include "platform/input/Input.h"
 #include "platform/objects/TypeBuilder.h"
