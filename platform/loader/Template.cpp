@@ -17,9 +17,9 @@ public:
                                                  const std::string& label, LoadReport& report) {
         auto impl = std::make_unique<ScenePlan::Impl>();
         impl->tree.file = label;
-        loader::Json doc;
+        Json doc;
         std::string error;
-        if (!loader::ReadJsonFile(fullPath, doc, error)) {
+        if (!datafile::Read(fullPath, doc, error)) {
             report.Add(label, "", error);
             return nullptr;
         }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/datafile/DataFile.h"
 #include "platform/loader/SceneSettings.h"
-#include "platform/loader/internal/Json.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/TypeInfo.h"

@@ -1,8 +1,8 @@
-#include "platform/loader/internal/Json.h"
+#include "platform/datafile/DataFile.h"
 
 #include <cstdio>
 
-namespace hw::loader {
+namespace hw::datafile {
 
 namespace {
 
@@ -30,16 +30,17 @@ struct ErrorFinder : nlohmann::json_sax<Json> {
 
 }  // namespace
 
-bool ParseJson(const std::string& text, Json& out, std::string& error) {
+bool Parse(const std::string& text, Json& out, std::string& error) {
     out = Json::parse(text, nullptr, false, true);
     if (!out.is_discarded()) return true;
     ErrorFinder finder;
-    bool parsed = Json::sax_parse(text, &finder, nlohmann::detail::input_format_t::json, true, true);
+    bool parsed =
+        Json::sax_parse(text, &finder, nlohmann::detail::input_format_t::json, true, true);
     error = parsed ? "not valid JSON" : finder.message;
     return false;
 }
 
-bool ReadTextFile(const std::string& fullPath, std::string& out, std::string& error) {
+bool ReadText(const std::string& fullPath, std::string& out, std::string& error) {
     std::FILE* f = std::fopen(fullPath.c_str(), "rb");
     if (!f) {
         error = "cannot open the file";
@@ -55,17 +56,38 @@ bool ReadTextFile(const std::string& fullPath, std::string& out, std::string& er
     return !failed;
 }
 
-bool ReadJsonFile(const std::string& fullPath, Json& out, std::string& error) {
+bool Read(const std::string& fullPath, Json& out, std::string& error) {
     std::string text;
-    return ReadTextFile(fullPath, text, error) && ParseJson(text, out, error);
+    return ReadText(fullPath, text, error) && Parse(text, out, error);
+}
+
+namespace {
+
+bool IsObject(const char* kind, const Json& j, std::string& error) {
+    if (j.is_object()) return true;
+    error = std::string(kind) + " holds an object, got " + KindOf(j);
+    return false;
+}
+
+}  // namespace
+
+bool ParseObject(const std::string& text, const char* kind, Json& out, std::string& error) {
+    return Parse(text, out, error) && IsObject(kind, out, error);
+}
+
+bool ReadObject(const std::string& fullPath, const char* kind, Json& out, std::string& error) {
+    return Read(fullPath, out, error) && IsObject(kind, out, error);
 }
 
 std::string PointerKey(const std::string& pointer, const std::string& key) {
     std::string escaped;
     for (char c : key) {
-        if (c == '~') escaped += "~0";
-        else if (c == '/') escaped += "~1";
-        else escaped += c;
+        if (c == '~')
+            escaped += "~0";
+        else if (c == '/')
+            escaped += "~1";
+        else
+            escaped += c;
     }
     return pointer + "/" + escaped;
 }
@@ -88,4 +110,4 @@ std::string KindOf(const Json& j) {
     }
 }
 
-}  // namespace hw::loader
+}  // namespace hw::datafile
