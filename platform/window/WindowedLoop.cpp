@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/al/SoundOutput.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/console/ConsoleHooks.h"
 #include "platform/device/Application.h"
@@ -12,7 +13,6 @@
 #include "platform/log/Debug.h"
 #include "platform/objects/World.h"
 #include "platform/overlay/DevOverlay.h"
-#include "platform/sound/SoundOutput.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/window/SystemRelay.h"

@@ -1,4 +1,4 @@
-#include "platform/sound/SoundOutput.h"
+#include "platform/al/SoundOutput.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/al/SoundOutput.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -15,7 +16,6 @@
 #include "platform/device/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTypes.h"
-#include "platform/sound/SoundOutput.h"
 #include "tests/platform/TestWorld.h"
 
 namespace hwtest {
