@@ -81,8 +81,6 @@ bool Animation::Play(const std::string& name) {
     return true;
 }
 
-bool Animation::CrossFade(const std::string& name, float /*fadeLength*/) { return Play(name); }
-
 void Animation::Stop() {
     for (auto& s : states_) {
         s.enabled = false;

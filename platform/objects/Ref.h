@@ -50,10 +50,5 @@ private:
     std::shared_ptr<HandleBlock> block_;
 };
 
-// Converts a handle's target to a derived type, or empty.
-template <class To, class From>
-Ref<To> RefCast(const Ref<From>& from) {
-    return Ref<To>(dynamic_cast<To*>(from.Get()));
-}
 
 }  // namespace hw

@@ -69,12 +69,6 @@ void RoutineRunner::StopAll(const Component* owner) {
     if (!ticking_) Compact();
 }
 
-bool RoutineRunner::IsRunning(RoutineHandle handle) const {
-    for (const auto& e : entries_)
-        if (e->id == handle.id) return !e->finished && !e->stopRequested;
-    return false;
-}
-
 size_t RoutineRunner::Count() const {
     return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
         return !e->finished && !e->stopRequested;

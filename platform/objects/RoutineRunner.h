@@ -25,7 +25,6 @@ public:
     void Stop(RoutineHandle handle);
     void StopAll(const Component* owner);
     void Clear();
-    bool IsRunning(RoutineHandle handle) const;
     size_t Count() const;
 
     // Resumes every routine whose wait is over and that did not wait in this frame.

@@ -74,7 +74,6 @@ public:
     // Construction: hooks of objects made in between run when the outermost End is reached.
     void BeginConstruction();
     void EndConstruction();
-    bool Constructing() const { return constructionDepth_ > 0; }
 
     // Scenes. The switch happens at the end of the frame: every object not kept
     // is destroyed, then `build` fills the new scene under construction.

@@ -157,25 +157,6 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     r->activate(true);
 }
 
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
-    AddForce(transform()->TransformDirection(force), mode);
-}
-
-void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 at, ForceMode mode) {
-    if (Refuse(*this, "force and position", !Finite(force) || !Finite(at))) return;
-    btRigidBody* r = Live(*this);
-    if (!r || isKinematic_) return;
-    const btVector3 f = detail::ToBt(force);
-    const btVector3 rel = detail::ToBt(at) - r->getCenterOfMassPosition();
-    switch (mode) {
-        case ForceMode::Force: r->applyForce(f, rel); break;
-        case ForceMode::Acceleration: r->applyForce(f * mass_, rel); break;
-        case ForceMode::Impulse: r->applyImpulse(f, rel); break;
-        case ForceMode::VelocityChange: r->applyImpulse(f * mass_, rel); break;
-    }
-    r->activate(true);
-}
-
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (Refuse(*this, "torque", !Finite(torque))) return;
     btRigidBody* r = Live(*this);

@@ -22,11 +22,6 @@ void LineRenderer::SetPosition(int index, Vector3 p) {
     positions_[static_cast<size_t>(index)] = p;
 }
 
-Vector3 LineRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= positionCount()) return {};
-    return positions_[static_cast<size_t>(index)];
-}
-
 std::vector<Vector3> LineRenderer::WorldPositions() const {
     if (useWorldSpace || !transform()) return positions_;
     std::vector<Vector3> out;

@@ -82,27 +82,12 @@ int Material::GetInt(const std::string& p) const {
     return 0;
 }
 
-void Material::SetVector(const std::string& p, Vector4 v) {
-    vectors_[p] = v;
-    ++version_;
-}
-Vector4 Material::GetVector(const std::string& p) const {
-    if (auto it = vectors_.find(p); it != vectors_.end()) return it->second;
-    if (auto it = colors_.find(p); it != colors_.end())
-        return {it->second.r, it->second.g, it->second.b, it->second.a};
-    return {};
-}
-
 void Material::SetTexture(const std::string& p, std::shared_ptr<const Texture2D> texture,
                           std::string texturePath) {
     auto& t = textures_[p];
     t.texture = std::move(texture);
     t.texturePath = std::move(texturePath);
     ++version_;
-}
-const Texture2D* Material::GetTexture(const std::string& p) const {
-    auto it = textures_.find(p);
-    return it == textures_.end() ? nullptr : it->second.texture.get();
 }
 void Material::SetTextureOffset(const std::string& p, Vector2 offset) {
     textures_[p].offset = offset;
@@ -111,10 +96,6 @@ void Material::SetTextureOffset(const std::string& p, Vector2 offset) {
 Vector2 Material::GetTextureOffset(const std::string& p) const {
     auto it = textures_.find(p);
     return it == textures_.end() ? Vector2{0, 0} : it->second.offset;
-}
-void Material::SetTextureScale(const std::string& p, Vector2 scale) {
-    textures_[p].scale = scale;
-    ++version_;
 }
 Vector2 Material::GetTextureScale(const std::string& p) const {
     auto it = textures_.find(p);
@@ -128,7 +109,6 @@ void Material::DisableKeyword(const std::string& k) {
     if (keywords_.erase(k)) ++version_;
 }
 bool Material::IsKeywordEnabled(const std::string& k) const { return keywords_.count(k) > 0; }
-std::vector<std::string> Material::shaderKeywords() const { return {keywords_.begin(), keywords_.end()}; }
 
 std::shared_ptr<Material> Material::FromJson(const std::string& text, std::string& error) {
     Json j;

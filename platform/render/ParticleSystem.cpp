@@ -21,9 +21,6 @@ float MinMaxCurve::Evaluate(float r) const {
 float MinMaxCurve::Max() const {
     return mode == ParticleSystemCurveMode::Constant ? constant : std::max(constantMin, constantMax);
 }
-float MinMaxCurve::Min() const {
-    return mode == ParticleSystemCurveMode::Constant ? constant : std::min(constantMin, constantMax);
-}
 
 void MinMaxCurve::Bind(TypeBuilder<MinMaxCurve>& b) {
     b.Field("mode", &MinMaxCurve::mode);

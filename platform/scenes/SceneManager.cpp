@@ -50,10 +50,4 @@ int SceneManager::sceneCountInBuildSettings() {
     return s ? s->buildList().count() : 0;
 }
 
-const SceneSettings& SceneManager::ActiveSettings() {
-    static const SceneSettings none;
-    SceneSystem* s = System();
-    return s ? s->activeSettings() : none;
-}
-
 }  // namespace hw

@@ -62,7 +62,6 @@ public:
     }
 
     const Scene& activeScene() const { return active_; }
-    const SceneSettings& activeSettings() const { return settings_; }
     bool switchPending() const;
 
     void ReadInput() override;

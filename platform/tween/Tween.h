@@ -107,7 +107,6 @@ public:
     // a braced WaitFor{tween} in the co_await itself, which g++ 12 destroys twice.)
     WaitFor WaitForCompletion();
     float Duration(bool includeLoops = true) const;
-    float Elapsed() const { return static_cast<float>(elapsed_); }
     Ease ease() const { return ease_; }
     float delay() const { return delay_; }
     bool realTime() const { return realTime_; }

@@ -129,12 +129,6 @@ void TweenAnimation::KillAll() {
         if (t) t->Kill();
 }
 
-TweenPtr TweenAnimation::GetTween(const std::string& id) const {
-    for (size_t i = 0; i < tweens.size() && i < live_.size(); ++i)
-        if (tweens[i].id == id) return live_[i];
-    return nullptr;
-}
-
 void TweenAnimation::Start() {
     live_.resize(tweens.size());
     for (size_t i = 0; i < tweens.size(); ++i)

@@ -56,8 +56,6 @@ public:
     void PlayAll();
     void RestartAll();
     void KillAll();
-    // The live tween of the first entry with this id, or null.
-    TweenPtr GetTween(const std::string& id) const;
 
     void Start() override;
     void OnDestroy() override;

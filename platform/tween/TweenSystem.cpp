@@ -47,11 +47,4 @@ void TweenSystem::KillAll(bool complete) {
         if (t->IsActive() && !t->inSequence()) t->Kill(complete);
 }
 
-std::vector<TweenPtr> TweenSystem::Running() const {
-    std::vector<TweenPtr> out;
-    for (const TweenPtr& t : tweens_)
-        if (t->IsActive() && !t->inSequence()) out.push_back(t);
-    return out;
-}
-
 }  // namespace hw

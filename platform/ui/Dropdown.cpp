@@ -54,12 +54,6 @@ void Dropdown::AddOptions(const std::vector<DropdownOption>& more) {
     RefreshShownValue();
 }
 
-void Dropdown::ClearOptions() {
-    options.clear();
-    value_ = 0;
-    RefreshShownValue();
-}
-
 void Dropdown::RefreshShownValue() {
     const DropdownOption* shown =
         value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<size_t>(value_)]

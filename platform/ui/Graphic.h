@@ -29,7 +29,6 @@ public:
 
     Color canvasTint() const { return tint_; }
     void SetCanvasTint(Color c) { tint_ = c; }
-    float canvasAlpha() const { return crossAlpha_; }
     void SetCanvasAlpha(float a) { crossAlpha_ = a; }
     // The colour as drawn, with tint and group alpha.
     Color DrawnColor() const;

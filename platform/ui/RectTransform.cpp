@@ -71,24 +71,6 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     Apply();
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
-
-Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition() + Mul(sizeDelta_, Vector2{1 - pivot_.x, 1 - pivot_.y});
-}
-
-void RectTransform::SetOffsetMin(Vector2 v) {
-    Vector2 max = offsetMax();
-    sizeDelta_ = max - v;
-    SetAnchoredPosition(v + Mul(sizeDelta_, pivot_));
-}
-
-void RectTransform::SetOffsetMax(Vector2 v) {
-    Vector2 min = offsetMin();
-    sizeDelta_ = v - min;
-    SetAnchoredPosition(min + Mul(sizeDelta_, pivot_));
-}
-
 Vector2 RectTransform::size() const {
     if (isCanvasRoot()) return GetComponent<Canvas>()->size();
     RectTransform* parent = parentRect();

@@ -50,7 +50,6 @@ public:
     bool IsInteractable() const;
     SelectionState currentState() const;
     bool isPointerInside() const { return pointerInside_; }
-    bool isPointerDown() const { return pointerDown_; }
     void Select();
     // Applies the state's colour to the target graphic (the UI system does this every frame).
     void RefreshTint();

@@ -20,12 +20,6 @@ std::vector<Toggle*> ToggleGroup::Toggles() const {
     return out;
 }
 
-bool ToggleGroup::AnyTogglesOn() const {
-    for (Toggle* t : Toggles())
-        if (t->isOn()) return true;
-    return false;
-}
-
 bool ToggleGroup::AnyTogglesOnBesides(const Toggle& toggle) const {
     for (Toggle* t : Toggles())
         if (t != &toggle && t->isOn()) return true;

@@ -20,7 +20,6 @@ public:
 
     // The live toggles naming this group, in creation order.
     std::vector<Toggle*> Toggles() const;
-    bool AnyTogglesOn() const;
     bool AnyTogglesOnBesides(const Toggle& toggle) const;
     void SetAllTogglesOff();
     // Called by a toggle that turned on: the others turn off.

@@ -1,5 +1,5 @@
-// Look-ups by type keep their answers between changes: every change that adds,
-// removes, hides or shows a component must show in the next answer.
+// Look-ups keep their answers between changes: every change that adds, removes,
+// hides or shows a component or object must show in the next answer.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +61,25 @@ TEST_F(FindByTypeTest, EveryChangeShowsInTheNextAnswer) {
     hw::SceneObject* copy = world.Instantiate(*a);
     copy->AddComponent<Marker>();
     EXPECT_EQ(Active(), 1u);
+}
+
+class FindByTagTest : public WorldTest {};
+
+TEST_F(FindByTagTest, AllActiveObjectsWithTheTagInCreationOrder) {
+    hw::SceneObject* a = world.CreateObject("A");
+    hw::SceneObject* other = world.CreateObject("Other");
+    hw::SceneObject* b = world.CreateObject("B", other->transform());
+    hw::SceneObject* hidden = world.CreateObject("Hidden");
+    for (hw::SceneObject* o : {a, b, hidden}) o->SetTag("Item");
+    hidden->SetActive(false);
+    EXPECT_EQ(world.FindGameObjectsWithTag("Item"), (std::vector<hw::SceneObject*>{a, b}));
+    other->SetActive(false);
+    EXPECT_EQ(world.FindGameObjectsWithTag("Item"), (std::vector<hw::SceneObject*>{a}))
+        << "under a hidden parent";
+    world.Destroy(a);
+    Frames(1);
+    EXPECT_TRUE(world.FindGameObjectsWithTag("Item").empty()) << "gone once destroyed";
+    EXPECT_TRUE(world.FindGameObjectsWithTag("Nothing").empty());
 }
 
 }  // namespace

@@ -177,6 +177,10 @@ TEST_F(RegistryTest, EventListCallsEntriesInOrderAndSkipsBrokenOnes) {
     EXPECT_EQ(d->heard, (std::vector<std::string>{"first", "second"}));
     EXPECT_FALSE(b->activeSelf());
     EXPECT_EQ(listenerCalls, 1);
+    d->onUse.RemoveAllListeners();
+    d->onUse.Invoke();
+    EXPECT_EQ(listenerCalls, 1) << "listeners added in code are gone";
+    EXPECT_EQ(d->heard.size(), 4u) << "the stored entries stay";
 }
 
 TEST_F(RegistryTest, InstantiateRemapsReferencesIntoTheCopy) {
