@@ -6,6 +6,7 @@
 #     is <folder>'s own);
 #   - a platform folder includes only folders on the lines above its own in
 #     platform/layers.txt, and no platform file includes platform/Engine.h.
+# Also that docs/engine.md lists the same layers.
 # Reads platform/, game/, tests/ and benchmarks/; tools/ (generators, fuzz targets)
 # may reach inside the readers it drives.
 #   cmake -DHW_SOURCE_DIR=. -P cmake/CheckIncludes.cmake
@@ -43,6 +44,32 @@ foreach(folder IN LISTS HW_LAYER_FOLDERS)
     fault("platform/layers.txt: there is no folder platform/${folder}")
   endif()
 endforeach()
+
+# docs/engine.md shows the order in the first block under "## Layers": each line's
+# folders, then its description after two spaces or more.
+file(STRINGS ${root}/docs/engine.md doc)
+set(section FALSE)
+set(in_block FALSE)
+set(documented "")
+foreach(line IN LISTS doc)
+  if(line MATCHES "^## ")
+    set(section FALSE)
+    if(line STREQUAL "## Layers")
+      set(section TRUE)
+    endif()
+  elseif(section AND line MATCHES "^```")
+    if(in_block)
+      break()
+    endif()
+    set(in_block TRUE)
+  elseif(in_block)
+    string(REGEX REPLACE "  .*" "" names "${line}")
+    list(APPEND documented "${names}")
+  endif()
+endforeach()
+if(NOT documented STREQUAL HW_LAYER_LINES)
+  fault("docs/engine.md: its list under \"## Layers\" is not the order of platform/layers.txt")
+endif()
 
 file(GLOB_RECURSE files RELATIVE ${root}
   ${root}/platform/*.h ${root}/platform/*.cpp ${root}/game/*.h ${root}/game/*.cpp
@@ -109,5 +136,5 @@ foreach(file IN LISTS files)
 endforeach()
 
 if(faults)
-  message(FATAL_ERROR "Includes against the layer rules:\n${faults}")
+  message(FATAL_ERROR "Against the layer rules:\n${faults}")
 endif()

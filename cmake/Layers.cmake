@@ -1,12 +1,14 @@
 # The platform's layer order, written once in platform/layers.txt, read by the build
 # (platform/CMakeLists.txt) and by the include check (CheckIncludes.cmake).
 
-# Sets HW_LAYER_FOLDERS (lowest first), HW_LAYER_RANK_<folder> (its line, from 0) and
-# HW_PRIVATE_FOLDERS (the folders game code may not see).
+# Sets HW_LAYER_FOLDERS (lowest first), HW_LAYER_RANK_<folder> (its line, from 0),
+# HW_LAYER_LINES (each line's folders, space-separated) and HW_PRIVATE_FOLDERS (the
+# folders game code may not see).
 function(hw_read_layers file)
   file(STRINGS ${file} lines)
   set(rank 0)
   set(folders "")
+  set(layer_lines "")
   set(private "")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "#.*" "" line "${line}")
@@ -20,6 +22,8 @@ function(hw_read_layers file)
       continue()
     endif()
     separate_arguments(names UNIX_COMMAND "${line}")
+    list(JOIN names " " joined)
+    list(APPEND layer_lines "${joined}")
     foreach(name IN LISTS names)
       set(HW_LAYER_RANK_${name} ${rank} PARENT_SCOPE)
       list(APPEND folders ${name})
@@ -27,6 +31,7 @@ function(hw_read_layers file)
     math(EXPR rank "${rank} + 1")
   endforeach()
   set(HW_LAYER_FOLDERS ${folders} PARENT_SCOPE)
+  set(HW_LAYER_LINES ${layer_lines} PARENT_SCOPE)
   set(HW_PRIVATE_FOLDERS ${private} PARENT_SCOPE)
 endfunction()
 
