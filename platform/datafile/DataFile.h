@@ -1,9 +1,9 @@
 #pragma once
 // Reading the game's data files: scenes, templates, data assets, the build list,
-// materials, clips and controllers. JSON with comments allowed; every fault in one
-// wording, a parse fault with the parser's line and column, so a designer reads the
-// same message whichever asset it was. For the platform's own readers only: this
-// header brings in the JSON library, which game code never sees.
+// materials, clips and controllers (JSON, comments allowed), and meshes as text.
+// Every fault in one wording, a parse fault with the parser's line and column, so a
+// designer reads the same message whichever asset it was. For the platform's own
+// readers only: this header brings in the JSON library, which game code never sees.
 
 #include <nlohmann/json.hpp>
 

@@ -6,6 +6,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "tests/helpers/TempDir.h"
 
 namespace {
@@ -50,6 +51,9 @@ TEST(DataFileTest, AssetReadersShareOneWordingWithLineAndColumn) {
                 << r.kind << ": '" << error << "' lacks '" << expected << "'";
         }
     }
+    std::string error;
+    EXPECT_FALSE(hw::Mesh::LoadFile(dir.File("missing.obj"), error));
+    EXPECT_EQ(error, "cannot open the file") << "meshes are read as text by the same reader";
 }
 
 }  // namespace
