@@ -131,16 +131,18 @@ int main(int argc, char** argv) {
     };
     constexpr double kFrame60 = 1000.0 / 60.0;
     std::vector<Row> rows;
-    char text[160];
+    char text[256];
     auto ratio = [&](std::string figure, std::string reference, std::optional<double> a,
                      std::optional<double> b, double goal, std::string extra = "") {
         Row r{std::move(figure), std::move(reference), "missing", "", std::nullopt, false};
-        std::snprintf(text, sizeof text, "<= %.2f", goal);
+        std::snprintf(text, sizeof text, "<= %g", goal);
         r.goal = text;
         if (a && b && *b > 0) {
             r.value = *a / *b;
             r.holds = *r.value <= goal;
-            std::snprintf(text, sizeof text, "%.3f (%.3f ms / %.3f ms)%s", *r.value, *a, *b, extra.c_str());
+            // Small ratios keep three figures, so one just past its goal does not print as on it.
+            std::snprintf(text, sizeof text, *r.value < 0.1 ? "%.3g (%.3f ms / %.3f ms)%s" : "%.3f (%.3f ms / %.3f ms)%s",
+                          *r.value, *a, *b, extra.c_str());
             r.shown = text;
         }
         rows.push_back(r);
@@ -159,27 +161,65 @@ int main(int argc, char** argv) {
         rows.push_back(r);
     };
 
-    ratio("Gameplay headless frame", "60 Hz frame (16.7 ms)", ms("BM_GameplayFrame"), kFrame60, 0.03);
-    std::string copied;
-    if (auto c = counter("BM_GameplayFrameCrowded", "civilians"), b = counter("BM_GameplayFrameCrowded", "breakables"); c && b) {
-        std::snprintf(text, sizeof text, "; %d civilians, %d breakables", static_cast<int>(*c), static_cast<int>(*b));
-        copied = text;
+    // A drawn row: the median of its rounds' ratios, each round's two figures drawn one after the other.
+    auto drawn = [&](std::string figure, std::string reference, const char* name, double goal) {
+        Row r{std::move(figure), std::move(reference), "missing", "", std::nullopt, false};
+        std::snprintf(text, sizeof text, "<= %g", goal);
+        r.goal = text;
+        auto c = [&](const char* key) { return counter(name, key).value_or(0); };
+        if (auto v = counter(name, "ratio"); v && ms(name)) {
+            r.value = *v;
+            r.holds = *v <= goal;
+            std::snprintf(text, sizeof text,
+                          "%.2f (%.2f-%.2f in %d rounds; %.1f ms / %.1f ms); draws %d; CPU a frame: "
+                          "main thread %.1f ms, rasteriser %.0f ms; load %.1f",
+                          *v, c("ratio_min"), c("ratio_max"), static_cast<int>(c("rounds")), *ms(name),
+                          c("ref_ms"), static_cast<int>(c("draws")), c("main_cpu_ms"), c("raster_cpu_ms"),
+                          c("load_avg"));
+            r.shown = text;
+        }
+        rows.push_back(r);
+    };
+
+    // The goals of the frame a player sees.
+    drawn("Gameplay drawn, the hall by day, 1280x720", "reference room, same rounds", "BM_DrawnHall", 2.0);
+    drawn("Gameplay drawn, the street at night, lamps lit", "reference room, same rounds", "BM_DrawnStreetNight", 2.0);
+    drawn("Gameplay drawn, living room with placed furniture", "reference room, same rounds", "BM_DrawnLivingRoom", 2.0);
+    drawn("Gameplay drawn at 640x360, the hall", "the hall at 1280x720, same rounds", "BM_DrawnHall640", 0.45);
+    drawn("Chase drawn, the kitchen, Granny chasing", "reference room, same rounds", "BM_DrawnChaseKitchen", 1.5);
+    ratio("Gameplay headless frame", "60 Hz frame (16.7 ms)", ms("BM_GameplayFrame"), kFrame60, 0.008);
+    absolute("Peak resident memory, windowed Gameplay, 60 s", counter("BM_GameplayPeakMemoryWindowed", "peak_mb"), 150,
+             "MB");
+    absolute("Start to first drawn frame, windowed Gameplay", ms("BM_GameplayFirstDrawnFrame"), 200, "ms",
+             "; navigation mesh cached");
+
+    // The rest of the game's figures.
+    std::string people;
+    if (auto c = counter("BM_GameplayCiviliansX10", "civilians")) {
+        std::snprintf(text, sizeof text, "; %d civilians", static_cast<int>(*c));
+        people = text;
     }
-    ratio("Gameplay, 10x people and crockery", "Gameplay headless frame", ms("BM_GameplayFrameCrowded"),
-          ms("BM_GameplayFrame"), 5.0, copied);
-    std::string chasing;
-    if (auto c = counter("BM_ChaseFrameGrannyChasing", "chasing_share")) {
-        std::snprintf(text, sizeof text, "; chasing in %.0f%% of frames", *c * 100);
-        chasing = text;
-    }
-    ratio("Chase frame, Granny chasing", "60 Hz frame (16.7 ms)", ms("BM_ChaseFrameGrannyChasing"), kFrame60, 0.02,
-          chasing);
+    ratio("Gameplay, civilians x10", "Gameplay headless frame", ms("BM_GameplayCiviliansX10"), ms("BM_GameplayFrame"),
+          5.0, people);
+    auto chase = [&](const char* name) {
+        auto c = [&](const char* key) { return counter(name, key).value_or(0); };
+        if (!counter(name, "chases")) return std::string();
+        std::snprintf(text, sizeof text, "; %d crockery, %d chases (%d caught), chasing %.0f%% of frames",
+                      static_cast<int>(c("crockery")), static_cast<int>(c("chases")), static_cast<int>(c("catches")),
+                      100 * c("chasing_share"));
+        return std::string(text);
+    };
+    ratio("Chase headless frame, the chase played out", "60 Hz frame (16.7 ms)", ms("BM_ChaseFrame"), kFrame60, 0.02,
+          chase("BM_ChaseFrame"));
+    ratio("Chase, crockery x10", "Chase headless frame", ms("BM_ChaseCrockeryX10"), ms("BM_ChaseFrame"), 5.0,
+          chase("BM_ChaseCrockeryX10"));
     std::string cold;
     if (auto c = ms("BM_GameplayLoadColdBake")) {
         std::snprintf(text, sizeof text, "; cold bake %.0f ms", *c);
         cold = text;
     }
-    absolute("Gameplay load, start to first frame (mesh cached)", ms("BM_GameplayLoadCached"), 150, "ms", cold);
+    absolute("Start to first frame, headless Gameplay (mesh cached)", ms("BM_GameplayLoadCached"), 150, "ms", cold);
+    absolute("Peak resident memory, headless Gameplay, 60 s", counter("BM_GameplayPeakMemory", "peak_mb"), 150, "MB");
     // The three take turns within one benchmark; its counters are their means in microseconds.
     auto storeMs = [&](const char* key) -> std::optional<double> {
         auto us = counter("BM_StoreSaveBeside", key);
@@ -195,22 +235,14 @@ int main(int argc, char** argv) {
           storeMs("raw_us"), 1.5, firstSaves);
     ratio("Store Save() of a door opening (2 keys of 300)", "whole-file store (200 entries, fsync, rename)",
           storeMs("save_us"), storeMs("rewrite_us"), 0.5);
-    std::string draws;
-    if (auto a = counter("BM_GameplayDrawnFrame", "draws"), b = counter("BM_ReferenceDrawnFrame", "draws"); a && b) {
-        std::snprintf(text, sizeof text, "; draws %d vs %d", static_cast<int>(*a), static_cast<int>(*b));
-        draws = text;
-    }
-    ratio("Gameplay drawn frame 1280x720 (software GL)", "reference room drawn frame",
-          ms("BM_GameplayDrawnFrame"), ms("BM_ReferenceDrawnFrame"), 4.0, draws);
-    absolute("Peak resident memory, 60 s of Gameplay", counter("BM_GameplayPeakMemory", "peak_mb"), 150, "MB");
 
     bool allHold = true, anyMissing = false;
     nlohmann::json out = nlohmann::json::array();
-    std::printf("\n%-50s | %-45s | %-9s | %-5s | %s\n", "figure", "reference (same run)", "goal", "holds", "measured");
-    std::printf("%s\n", std::string(150, '-').c_str());
+    std::printf("\n%-53s | %-45s | %-9s | %-5s | %s\n", "figure", "reference (same run)", "goal", "holds", "measured");
+    std::printf("%s\n", std::string(180, '-').c_str());
     for (const Row& r : rows) {
         const char* verdict = !r.value ? "?" : (r.holds ? "yes" : "NO");
-        std::printf("%-50s | %-45s | %-9s | %-5s | %s\n", r.figure.c_str(), r.reference.c_str(),
+        std::printf("%-53s | %-45s | %-9s | %-5s | %s\n", r.figure.c_str(), r.reference.c_str(),
                     r.goal.c_str(), verdict, r.shown.c_str());
         allHold = allHold && r.holds;
         anyMissing = anyMissing || !r.value;

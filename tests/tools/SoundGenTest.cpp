@@ -150,14 +150,7 @@ const BadRecipe kBadRecipes[] = {
 TEST_F(SoundGenRun, RefusesBadRecipesWithOneClearLine) {
     for (const auto& bad : kBadRecipes) {
         SCOPED_TRACE(bad.what);
-        const auto out = dir / "out";
-        const auto result = Run(HW_SOUNDGEN, Write("bad.json", bad.recipes), out);
-        EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.errors.rfind("hw_soundgen: ", 0), 0u) << result.errors;
-        EXPECT_NE(result.errors.find(bad.message), std::string::npos) << result.errors;
-        EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
-        EXPECT_FALSE(fs::exists(out / "a.wav"));
-        fs::remove_all(out);
+        ExpectRefused(HW_SOUNDGEN, bad.recipes, bad.message, "a.wav");
     }
 }
 

@@ -133,14 +133,7 @@ TEST_F(TexGenRun, RefusesBadRecipesWithOneClearLine) {
     };
     for (const auto& [recipes, message] : kBad) {
         SCOPED_TRACE(recipes);
-        const auto out = dir / "out";
-        const auto result = Run(HW_TEXGEN, Write("bad.json", recipes), out);
-        EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.errors.rfind("hw_texgen: ", 0), 0u) << result.errors;
-        EXPECT_NE(result.errors.find(message), std::string::npos) << result.errors;
-        EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
-        EXPECT_FALSE(fs::exists(out / "a.png"));
-        fs::remove_all(out);
+        ExpectRefused(HW_TEXGEN, recipes, message, "a.png");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -60,6 +61,21 @@ protected:
                                 out.string() + "' 2>'" + err.string() + "'";
         const int status = std::system(cmd.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(err)};
+    }
+
+    // Runs `tool` on the bad `recipes`: it must stop with 1 and one line on
+    // stderr, starting with its name and holding `message`, and write no `file`.
+    void ExpectRefused(const char* tool, const std::string& recipes, const std::string& message,
+                       const char* file) {
+        const auto out = dir / "out";
+        const auto result = Run(tool, Write("bad.json", recipes), out);
+        const std::string prefix = std::filesystem::path(tool).filename().string() + ": ";
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errors.rfind(prefix, 0), 0u) << result.errors;
+        EXPECT_NE(result.errors.find(message), std::string::npos) << result.errors;
+        EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+        EXPECT_FALSE(std::filesystem::exists(out / file));
+        std::filesystem::remove_all(out);
     }
 
     std::filesystem::path Write(const std::string& name, const std::string& text) {
