@@ -46,6 +46,16 @@ void QualitySettings::SetQualityLevel(int index, bool /*applyExpensiveChanges*/)
 
 const QualityLevel& QualitySettings::current() { return S().levels[static_cast<size_t>(S().current)]; }
 
+bool QualitySettings::SetLevels(std::vector<QualityLevel> levels, int current) {
+    if (levels.empty()) {
+        Debug::LogError("QualitySettings: an empty list of levels is refused");
+        return false;
+    }
+    S().levels = std::move(levels);
+    S().current = current >= 0 && current < static_cast<int>(S().levels.size()) ? current : 0;
+    return true;
+}
+
 void QualitySettings::Reset() { S() = State{}; }
 
 }  // namespace hw

@@ -24,6 +24,8 @@ public:
     static int GetQualityLevel();
     static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
     static const QualityLevel& current();
+    // Replaces the list (from the settings file, say); an empty list is refused.
+    static bool SetLevels(std::vector<QualityLevel> levels, int current);
     static void Reset();
 };
 
