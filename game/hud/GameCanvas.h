@@ -18,8 +18,8 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Image;

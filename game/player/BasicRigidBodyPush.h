@@ -1,7 +1,7 @@
 #pragma once
 // BasicRigidBodyPush: lets the character controller shove loose bodies on pushLayers.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

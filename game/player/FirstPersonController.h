@@ -3,8 +3,8 @@
 // its character controller, and keeps the body's heading on the camera's. In the chase it
 // also offers the cat's delayed swat. Disabled, nothing of it runs.
 
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Animator;

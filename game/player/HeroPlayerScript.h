@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 #include "game/interaction/Hand_Type.h"
 

@@ -1,6 +1,6 @@
 #include "game/player/PlayerTypes.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/player/BasicRigidBodyPush.h"
 #include "game/player/BoundAction.h"

@@ -10,9 +10,9 @@
 // scene is first drawn on its first frame instead. Without a line renderer on the
 // object the path is still computed and a warning says so once.
 
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class LineRenderer;

@@ -16,6 +16,7 @@
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/input/InputTypes.h"
+#include "platform/touchcontrols/TouchControlTypes.h"
 #include "platform/loader/LoaderTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -61,6 +62,7 @@ void ExpectRecordRoundTrip(const char* label) {
 TEST(GameTypes, RegisterCreateRoundTripAndKeepTheirNames) {
     hw::Debug::SetConsoleLevel(hw::LogLevel::Error);
     hw::RegisterInputTypes();
+    hw::RegisterTouchControlTypes();
     hw::RegisterUITypes();
     hw::RegisterAudioTypes();
     hw::RegisterPhysicsTypes();
