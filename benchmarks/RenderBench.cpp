@@ -21,11 +21,12 @@
 #include "platform/input/InputTypes.h"
 #include "platform/loader/LoaderTypes.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/World.h"
 #include "platform/render/ParticleSimulator.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderTypes.h"
-#include "platform/scene/World.h"
 #include "platform/scenes/SceneSystem.h"
+#include "platform/touchcontrols/TouchControlTypes.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UITypes.h"
 #include "platform/window/WindowedLoop.h"
@@ -44,6 +45,7 @@ void RenderReference(benchmark::State& state, int quality) {
     hw::RegisterRenderTypes();
     hw::RegisterUITypes();
     hw::RegisterInputTypes();
+    hw::RegisterTouchControlTypes();
     hw::RegisterAudioTypes();
     hw::RegisterGlTypes();
     const int savedQuality = hw::QualitySettings::GetQualityLevel();

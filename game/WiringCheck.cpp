@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/gl/CameraTexture.h"
 #include "platform/input/KeyCode.h"
-#include "platform/input/TouchButton.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/World.h"
+#include "platform/touchcontrols/TouchButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/math/Quaternion.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/scene/World.h"
 
 #include "game/chase/BrokenItem.h"
 #include "game/chase/GrannyAI.h"

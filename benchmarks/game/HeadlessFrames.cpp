@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/scene/World.h"
 
 #include "game/chase/BrokenItem.h"
 #include "game/world/CivilianController.h"

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "platform/Engine.h"
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/assets/Asset.h"
 #include "platform/console/Console.h"
 #include "platform/device/Application.h"

@@ -1,6 +1,6 @@
 #include "game/ads/AdsControl.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include <utility>
 
@@ -12,7 +12,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/input/Cursor.h"
 #include "platform/log/Debug.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 #include "platform/settings/GameSettings.h"
 #include "platform/time/Time.h"
 

@@ -13,7 +13,7 @@
 
 #include "platform/ads/AdPosition.h"
 #include "platform/ads/AdSize.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

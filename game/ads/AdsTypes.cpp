@@ -1,6 +1,6 @@
 #include "game/ads/AdsTypes.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/ads/AdsControl.h"
 #include "game/ads/AnalyticsTracker.h"

@@ -1,6 +1,6 @@
 #include "game/ads/AnalyticsTracker.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include <atomic>
 #include <mutex>
@@ -11,7 +11,7 @@
 #include "platform/analytics/AnalyticsNames.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/log/Debug.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/analytics/DependencyCheck.h"
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 #include "game/ads/DependencyStatus.h"
 

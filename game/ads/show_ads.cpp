@@ -1,6 +1,6 @@
 #include "game/ads/show_ads.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/ads/AdsControl.h"
 

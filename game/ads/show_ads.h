@@ -4,7 +4,7 @@
 // them from the manager once its placements exist. With hideOnDisable set, closing the panel
 // hides the banners it showed (a pause panel's rectangle must not outlive the pause).
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

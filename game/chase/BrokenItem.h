@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
-#include "platform/routine/Routine.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Routine.h"
 
 namespace hw {
 class Collider;

@@ -2,7 +2,7 @@
 
 #include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/UISystem.h"
 
 #include "game/player/FirstPersonController.h"

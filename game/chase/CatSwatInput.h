@@ -6,8 +6,8 @@
 // tapping the crockery under the crosshair (its tap target, as every tappable thing):
 // a finger on the scene alone would swat twice, once here and once through the tap.
 
-#include "platform/core/Component.h"
 #include "platform/input/KeyCode.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
 

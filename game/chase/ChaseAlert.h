@@ -3,7 +3,7 @@
 // vignette fades in and the music quickens; both ease back when the chase is over. Game
 // time, so a paused game holds them.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class AudioSource;

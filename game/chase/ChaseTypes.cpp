@@ -1,6 +1,6 @@
 #include "game/chase/ChaseTypes.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/chase/BreakableObjectsManager.h"
 #include "game/chase/BrokenItem.h"

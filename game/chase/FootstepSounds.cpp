@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 void FootstepSounds::Bind(hw::TypeBuilder<FootstepSounds>& b) {

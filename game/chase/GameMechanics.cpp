@@ -1,12 +1,12 @@
 #include "game/chase/GameMechanics.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 #include "platform/random/Random.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/scene/World.h"
 
 #include "game/inventory/PhysicalEquipmentDetails.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class ParticleSystem;

@@ -9,8 +9,8 @@
 #include <vector>
 
 
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 #include "game/chase/GrannyState.h"
 

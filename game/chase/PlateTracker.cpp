@@ -1,7 +1,7 @@
 #include "game/chase/PlateTracker.h"
 
-#include "platform/core/Transform.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/chase/BreakableObjectsManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // PlateTracker: tells its manager when its spawned plate is destroyed.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

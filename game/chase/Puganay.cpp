@@ -1,11 +1,11 @@
 #include "game/chase/Puganay.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/scene/World.h"
 
 #include "game/chase/GameMechanics.h"
 #include "game/chase/GrannyAI.h"

@@ -2,7 +2,7 @@
 // Puganay: a balloon that pops when the player touches it. Granny, when there is one, hears
 // the bang and goes to look, as she does to a broken plate: a lure.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Collider;

@@ -3,10 +3,10 @@
 #include <climits>
 #include <string>
 
-#include "platform/core/SceneObject.h"
 #include "platform/input/Cursor.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/routine/Routine.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Routine.h"
 
 namespace hw {
 class SceneObject;

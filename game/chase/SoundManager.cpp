@@ -2,10 +2,10 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/SceneObject.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 #include "platform/random/Random.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/scene/World.h"
 
 void SoundManager::Bind(hw::TypeBuilder<SoundManager>& b) {
     b.Field("soundSource", &SoundManager::soundSource).Required();

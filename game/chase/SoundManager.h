@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class AudioClip;

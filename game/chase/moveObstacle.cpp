@@ -1,7 +1,7 @@
 #include "game/chase/moveObstacle.h"
 
-#include "platform/core/Transform.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 void moveObstacle::Bind(hw::TypeBuilder<moveObstacle>& b) {

@@ -1,7 +1,7 @@
 #pragma once
 // moveObstacle: spins its object slowly about its vertical axis.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

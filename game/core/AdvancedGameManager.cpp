@@ -1,9 +1,9 @@
 #include "game/core/AdvancedGameManager.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/device/Application.h"
 #include "platform/input/Cursor.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/settings/GameSettings.h"
 #include "platform/store/PlayerPrefs.h"
 

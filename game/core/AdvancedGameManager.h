@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
 #include "platform/input/KeyCode.h"
+#include "platform/objects/Component.h"
 
 #include "game/core/CollactableType.h"
 #include "game/core/Mode.h"

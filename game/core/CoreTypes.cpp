@@ -1,6 +1,6 @@
 #include "game/core/CoreTypes.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/core/AdvancedGameManager.h"
 #include "game/core/CollactableType.h"

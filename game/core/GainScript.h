@@ -2,7 +2,7 @@
 // GainScript: what a money bag is worth. Only the amount is read; it is always credited as
 // money.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 #include "game/core/CollactableType.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/PlayerValues.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace Hestrel {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/reflect/TypeRegistry.h"
+#include "platform/objects/TypeRegistry.h"
 
 namespace game {
 

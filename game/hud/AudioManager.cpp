@@ -3,8 +3,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/random/Random.h"
-#include "platform/reflect/TypeBuilder.h"
 
 namespace Hestrel {
 

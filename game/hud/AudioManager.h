@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class AudioClip;

@@ -7,7 +7,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/time/Time.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

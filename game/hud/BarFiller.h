@@ -2,7 +2,7 @@
 // BarFiller: a self-running loading bar that fills over loadDuration seconds, shows the
 // percentage and then switches itself off.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Image;

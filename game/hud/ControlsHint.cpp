@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "platform/core/SceneObject.h"
 #include "platform/input/ControllerButtons.h"
 #include "platform/input/Input.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 #include "game/core/AdvancedGameManager.h"

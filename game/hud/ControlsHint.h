@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
 #include "platform/input/InputDevice.h"
 #include "platform/input/KeyCode.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

@@ -4,14 +4,14 @@
 #include <typeinfo>
 
 #include "platform/animation/Animation.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/reflect/TypeInfo.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/TypeInfo.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/time/Time.h"

@@ -18,9 +18,9 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/core/LayerMask.h"
 #include "platform/math/Color.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 namespace hw {
 class Image;

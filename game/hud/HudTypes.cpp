@@ -1,6 +1,6 @@
 #include "game/hud/HudTypes.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/hud/AudioManager.h"
 #include "game/hud/BarFiller.h"

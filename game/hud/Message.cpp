@@ -1,14 +1,14 @@
 #include "game/hud/Message.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
-#include "platform/routine/Routine.h"
-#include "platform/scene/World.h"
+#include "platform/objects/Routine.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/tween/TweenSystem.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 void Message::Bind(hw::TypeBuilder<Message>& b) {

@@ -2,7 +2,7 @@
 // Message: a floating pop-up message. A spawned copy grows, holds, shrinks and destroys
 // itself; StayTime adds to the hold.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Text;

@@ -1,10 +1,10 @@
 #include "game/hud/NoteScript.h"
 
-#include "platform/core/SceneObject.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/World.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/MeshRenderer.h"
 
 #include "game/core/AdvancedGameManager.h"

@@ -5,8 +5,8 @@
 #include "platform/log/Debug.h"
 #include "platform/ui/Outline.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 
 void PanelInventoryTabsSelector::Bind(hw::TypeBuilder<PanelInventoryTabsSelector>& b) {
     b.Field("Tabs", &PanelInventoryTabsSelector::Tabs);

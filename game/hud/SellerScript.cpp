@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 

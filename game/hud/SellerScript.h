@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/math/Quaternion.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <utility>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/input/Keyboard.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 

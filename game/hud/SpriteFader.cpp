@@ -1,10 +1,10 @@
 #include "game/hud/SpriteFader.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/routine/Routine.h"
+#include "platform/objects/Routine.h"
+#include "platform/objects/SceneObject.h"
 #include "platform/tween/Tween.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 

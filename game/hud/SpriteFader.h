@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Sprite;

@@ -1,9 +1,9 @@
 #include "game/hud/UiRotate.h"
 
-#include "platform/core/Transform.h"
+#include "platform/objects/Transform.h"
 #include "platform/time/Time.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 void UiRotate::Bind(hw::TypeBuilder<UiRotate>& b) {
     b.Field("rotationSpeed", &UiRotate::rotationSpeed);

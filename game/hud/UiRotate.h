@@ -1,7 +1,7 @@
 #pragma once
 // UiRotate: a spinner turning its object about Z.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

@@ -1,7 +1,7 @@
 #include "game/interaction/BinScript.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace Hestrel {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

@@ -1,17 +1,17 @@
 #include "game/interaction/BoxScript.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/LayerMask.h"
+#include "platform/objects/LayerMask.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"

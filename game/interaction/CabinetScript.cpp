@@ -1,11 +1,11 @@
 #include "game/interaction/CabinetScript.h"
 
 #include "platform/animation/Animation.h"
-#include "platform/core/SceneObject.h"
+#include "platform/objects/Routine.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/routine/Routine.h"
-#include "platform/reflect/TypeBuilder.h"
 
 #include "game/hud/AudioManager.h"
 #include "game/interaction/ClipPose.h"

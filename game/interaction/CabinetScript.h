@@ -1,7 +1,7 @@
 #pragma once
 // CabinetScript: a cabinet that opens once and stays open, releasing the item inside.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

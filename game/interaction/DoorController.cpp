@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
+#include "platform/objects/Routine.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/physics/Collider.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/routine/Routine.h"
 
 void DoorController::Bind(hw::TypeBuilder<DoorController>& b) {
     b.Field("doorAnimator", &DoorController::doorAnimator).Required();

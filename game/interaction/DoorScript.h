@@ -3,7 +3,7 @@
 // locked by a key number. Every accepted attempt (at most one a second) also moves the first
 // other door within 7 units, so double doors move together.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Animation;

@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "platform/animation/Animation.h"
-#include "platform/core/SceneObject.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/Routine.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/physics/Collider.h"
-#include "platform/routine/Routine.h"
 #include "platform/time/Time.h"
-#include "platform/reflect/TypeBuilder.h"
 
 #include "game/hud/AudioManager.h"
 #include "game/hud/GameCanvas.h"
-#include "game/player/HeroPlayerScript.h"
 #include "game/interaction/ClipPose.h"
 #include "game/interaction/InnerItem.h"
+#include "game/player/HeroPlayerScript.h"
 
 namespace Hestrel {
 

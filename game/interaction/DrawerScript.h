@@ -2,7 +2,7 @@
 // DrawerScript: a drawer that slides open and shut, maybe locked; the item inside becomes
 // reachable 1 s after it first opens.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

@@ -1,6 +1,6 @@
 #include "game/interaction/InteractionTypes.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/core/RegisterEnum.h"
 #include "game/interaction/BinScript.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/reflect/EventList.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/EventList.h"
 
 #include "game/interaction/Hand_Type.h"
 #include "game/interaction/InteractionType.h"

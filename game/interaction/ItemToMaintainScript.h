@@ -2,7 +2,7 @@
 // ItemToMaintainScript: a press-and-hold maintenance item; each 0.25 s step lowers its ring
 // by 1 / durationForMaintain.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

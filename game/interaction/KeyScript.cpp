@@ -1,6 +1,6 @@
 #include "game/interaction/KeyScript.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace Hestrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // KeyScript: a key item; KeyID names the doors it opens.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

@@ -1,10 +1,10 @@
 #include "game/inventory/EquipmentScript.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/store/PlayerPrefs.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/Sprite.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -3,7 +3,7 @@
 // placing in inventory mode.
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Image;

@@ -5,19 +5,19 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/LayerMask.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/loader/Template.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/LayerMask.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/World.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/loader/Template.h"
-#include "platform/reflect/TypeBuilder.h"
 
 #include "game/chase/GameMechanics.h"
 #include "game/core/AdvancedGameManager.h"

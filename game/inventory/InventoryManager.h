@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
-#include "platform/core/LayerMask.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 #include "game/inventory/InventoryMode.h"
 

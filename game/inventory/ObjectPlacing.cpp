@@ -1,13 +1,13 @@
 #include "game/inventory/ObjectPlacing.h"
 
-#include "platform/core/SceneObject.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/render/Material.h"
-#include "platform/time/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/time/Time.h"
 
 #include "game/inventory/PhysicalEquipmentDetails.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Collider;

@@ -1,12 +1,12 @@
 #include "game/inventory/PhysicalEquipmentDetails.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/loader/Template.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/store/PlayerPrefs.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
+#include "platform/store/PlayerPrefs.h"
 
 #include "game/core/SaturatingMath.h"
 #include "game/core/SaveKeys.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 #include "game/inventory/EquipmentType.h"
 

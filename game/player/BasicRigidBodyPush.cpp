@@ -1,9 +1,9 @@
 #include "game/player/BasicRigidBodyPush.h"
 
-#include "platform/core/SceneObject.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/physics/ControllerColliderHit.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/reflect/TypeBuilder.h"
 
 namespace Hestrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 // BasicRigidBodyPush: lets the character controller shove loose bodies on pushLayers.
 
-#include "platform/core/Component.h"
-#include "platform/core/LayerMask.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 namespace hw {
 template <class T>

@@ -1,10 +1,10 @@
 #include "game/player/BoundKeyButton.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/input/KeyCode.h"
-#include "platform/input/TouchButton.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/touchcontrols/TouchButton.h"
 #include "platform/ui/Text.h"
 
 #include "game/core/AdvancedGameManager.h"

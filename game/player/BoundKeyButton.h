@@ -4,7 +4,7 @@
 // E button still interacts when interact is bound to F. `label`, when set, shows the key.
 // The key is taken each time the button is shown.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 #include "game/player/BoundAction.h"
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/random/Random.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"

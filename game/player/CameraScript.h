@@ -4,9 +4,9 @@
 // to freeze the view. A turn of the camera made by anything else between two frames (a
 // cut-scene, the console's lookat) is kept: the look carries on from the new view.
 
-#include "platform/core/Component.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Camera;

@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeInfo.h"
+#include "platform/objects/TypeInfo.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/player/FPSHandRotator.h"
 
 #include "platform/animation/Animation.h"
-#include "platform/core/SceneObject.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/routine/Routine.h"
+#include "platform/objects/Routine.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/hud/AudioManager.h"
 

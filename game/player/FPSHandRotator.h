@@ -2,7 +2,7 @@
 // FPSHandRotator: the tool held in the first-person hands (none, wrench, hammer, broom), its
 // model, and its work animation and working sound.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 #include "game/interaction/Hand_Type.h"
 #include "game/interaction/InteractionType.h"

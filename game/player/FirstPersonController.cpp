@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "platform/animation/Animator.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
+#include "platform/objects/Routine.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/routine/Routine.h"
 #include "platform/time/Time.h"
 
 #include "game/chase/BrokenItem.h"

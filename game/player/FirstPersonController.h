@@ -3,9 +3,9 @@
 // its character controller, and keeps the body's heading on the camera's. In the chase it
 // also offers the cat's delayed swat. Disabled, nothing of it runs.
 
-#include "platform/core/Component.h"
-#include "platform/core/LayerMask.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 namespace hw {
 class Animator;

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/LayerMask.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 #include "game/interaction/Hand_Type.h"
 

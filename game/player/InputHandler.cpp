@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
-#include "platform/input/TouchButton.h"
-#include "platform/input/VirtualJoystick.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/World.h"
+#include "platform/touchcontrols/TouchButton.h"
+#include "platform/touchcontrols/VirtualJoystick.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UISystem.h"

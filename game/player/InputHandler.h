@@ -3,9 +3,9 @@
 // into the scene and interacts with the nearest tappable object; one that began on an
 // on-screen button or stick is left to that control. A second handler removes its own object.
 
-#include "platform/core/Component.h"
-#include "platform/core/LayerMask.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 namespace hw {
 template <class T>

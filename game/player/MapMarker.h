@@ -3,7 +3,7 @@
 // into an image; the arrow, a child of that image, stands where the player stands in the
 // picture and points where they face. Off the picture it waits at its edge.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Camera;

@@ -1,8 +1,8 @@
 #include "game/player/MechanicSelectionManager.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/input/Cursor.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/Outline.h"
 
 #include "game/core/AdvancedGameManager.h"

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

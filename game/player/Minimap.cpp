@@ -1,10 +1,10 @@
 #include "game/player/Minimap.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Quaternion.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/Camera.h"
 
 namespace Hestrel {

@@ -1,7 +1,7 @@
 #pragma once
 // Minimap: a top-down camera following the player, zoomed between sizes 30 and 70.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

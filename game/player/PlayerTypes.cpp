@@ -1,6 +1,6 @@
 #include "game/player/PlayerTypes.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/core/RegisterEnum.h"
 #include "game/player/BasicRigidBodyPush.h"

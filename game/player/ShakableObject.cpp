@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/core/Transform.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/random/Random.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 namespace Hestrel {

@@ -1,8 +1,8 @@
 #pragma once
 // ShakableObject: a decaying wobble of its object around its start position.
 
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

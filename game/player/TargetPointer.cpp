@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture2D.h"
 #include "platform/time/Time.h"

@@ -3,8 +3,8 @@
 // edge when it is off screen, hovering above it when it is on screen.
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Camera;

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace Hestrel {
 

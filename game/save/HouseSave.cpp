@@ -7,12 +7,12 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/console/ObjectQuery.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/scene/World.h"
 #include "platform/store/PlayerPrefs.h"
 
 #include "game/core/SaveKeys.h"

@@ -21,9 +21,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Animation;

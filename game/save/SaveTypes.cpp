@@ -1,6 +1,6 @@
 #include "game/save/SaveTypes.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/save/HouseSave.h"
 

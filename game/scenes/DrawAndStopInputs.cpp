@@ -1,7 +1,7 @@
 #include "game/scenes/DrawAndStopInputs.h"
 
 #include "platform/input/Keyboard.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/scenes/NavmeshPathDraw.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // DrawAndStopInputs: keys S and A stop and redraw the guide line.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

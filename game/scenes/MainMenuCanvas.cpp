@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/device/Application.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/time/Time.h"

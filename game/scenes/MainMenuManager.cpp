@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "platform/audio/AudioListener.h"
-#include "platform/core/SceneObject.h"
 #include "platform/device/Application.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/settings/GameSettings.h"
 #include "platform/store/PlayerPrefs.h"

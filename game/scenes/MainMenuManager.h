@@ -16,8 +16,8 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/routine/Routine.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Routine.h"
 
 #include "game/scenes/SkippableWait.h"
 

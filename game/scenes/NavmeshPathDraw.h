@@ -10,10 +10,10 @@
 // scene is first drawn on its first frame instead. Without a line renderer on the
 // object the path is still computed and a warning says so once.
 
-#include "platform/core/Component.h"
-#include "platform/core/LayerMask.h"
 #include "platform/math/Vector3.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 namespace hw {
 class LineRenderer;

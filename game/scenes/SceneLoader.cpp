@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/core/SceneObject.h"
 #include "platform/device/Application.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/input/Keyboard.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/settings/GameSettings.h"

@@ -7,8 +7,8 @@
 // Once the loading screen has been seen to its end, later starts read the next scene
 // behind it at once, and any key or touch switches to it as soon as it is ready.
 
-#include "platform/core/Component.h"
-#include "platform/routine/Routine.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Routine.h"
 
 #include "game/scenes/SkippableWait.h"
 

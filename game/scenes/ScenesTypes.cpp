@@ -1,6 +1,6 @@
 #include "game/scenes/ScenesTypes.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/scenes/DrawAndStopInputs.h"
 #include "game/scenes/MainMenuCanvas.h"

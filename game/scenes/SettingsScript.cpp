@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"

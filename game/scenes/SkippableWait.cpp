@@ -1,7 +1,7 @@
 #include "game/scenes/SkippableWait.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
+#include "platform/objects/SceneObject.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
 

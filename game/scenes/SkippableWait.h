@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Ref.h"
+#include "platform/objects/Ref.h"
 
 namespace hw {
 class AsyncOperation;

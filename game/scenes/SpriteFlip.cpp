@@ -2,7 +2,7 @@
 
 #include "platform/input/Keyboard.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // SpriteFlip: flips its sprite renderer (keys G and F) and tells the material.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class SpriteRenderer;

@@ -1,8 +1,8 @@
 #include "game/scenes/TimelineManager.h"
 
 #include "platform/animation/Animation.h"
-#include "platform/core/SceneObject.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/core/SaveKeys.h"
 #include "game/store/GameManager.h"

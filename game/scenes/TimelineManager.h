@@ -4,7 +4,7 @@
 // Once the cutscene has been seen to its end, any key or touch ends it at once on later
 // visits.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 #include "game/scenes/SkippableWait.h"
 

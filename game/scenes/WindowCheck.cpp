@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/physics/Collider.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/Tween.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/routine/Routine.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Routine.h"
 
 namespace hw {
 class AsyncOperation;

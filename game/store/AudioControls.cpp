@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 void AudioControls::Bind(hw::TypeBuilder<AudioControls>& b) {
     b.Field("_BtnClick", &AudioControls::_BtnClick).Required();

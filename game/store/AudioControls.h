@@ -1,7 +1,7 @@
 #pragma once
 // AudioControls: the store's interface sounds, each its own audio source.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class AudioSource;

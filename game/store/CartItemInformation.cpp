@@ -1,7 +1,7 @@
 #include "game/store/CartItemInformation.h"
 
 #include "platform/loader/Template.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 void CartItemInformation::Bind(hw::TypeBuilder<CartItemInformation>& b) {

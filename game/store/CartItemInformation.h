@@ -2,7 +2,7 @@
 // CartItemInformation: a cart row.
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Template;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 #include "game/store/ItemButtonsCreator.h"
 

@@ -4,11 +4,11 @@
 #include "game/player/EnumName.h"
 #include "game/player/FPSHandRotator.h"
 #include "game/store/GameManager.h"
-#include "platform/core/SceneObject.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/scene/World.h"
 #include "platform/store/PlayerPrefs.h"
 
 void InteractableItem::Bind(hw::TypeBuilder<InteractableItem>& b) {

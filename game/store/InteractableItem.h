@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class ParticleSystem;

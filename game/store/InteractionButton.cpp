@@ -1,6 +1,6 @@
 #include "game/store/InteractionButton.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 void InteractionButton::Bind(hw::TypeBuilder<InteractionButton>& b) {
     b.Field("otherFunc", &InteractionButton::otherFunc);

@@ -1,8 +1,8 @@
 #pragma once
 // InteractionButton: forwards a button press to otherFunc.
 
-#include "platform/core/Component.h"
-#include "platform/reflect/EventList.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/EventList.h"
 
 namespace hw {
 template <class T>

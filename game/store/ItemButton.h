@@ -2,7 +2,7 @@
 // ItemButton: a catalogue row with a quantity of 0 or 1.
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Image;

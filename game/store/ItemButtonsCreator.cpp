@@ -1,7 +1,7 @@
 #include "game/store/ItemButtonsCreator.h"
 
 #include "platform/loader/Template.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/Sprite.h"
 
 void ItemButtonsCreator::Bind(hw::TypeBuilder<ItemButtonsCreator>& b) {

@@ -1,6 +1,6 @@
 #include "game/store/StoreTypes.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/store/AudioControls.h"
 #include "game/store/CartItemInformation.h"

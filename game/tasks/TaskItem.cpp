@@ -1,6 +1,6 @@
 #include "game/tasks/TaskItem.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/Sprite.h"
 
 void TaskItem::Bind(hw::TypeBuilder<TaskItem>& b) {

@@ -1,7 +1,7 @@
 #pragma once
 // TaskItemUI: one row of the task panel.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Image;

@@ -4,17 +4,17 @@
 #include <climits>
 #include <string>
 
+#include "platform/loader/Template.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Color.h"
-#include "platform/routine/Routine.h"
-#include "platform/scene/World.h"
+#include "platform/objects/Routine.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
+#include "platform/render/Sprite.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/core/SceneObject.h"
-#include "platform/loader/Template.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/render/Sprite.h"
 
 #include "game/core/AdvancedGameManager.h"
 #include "game/core/CollactableType.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 #include "game/tasks/TaskItem.h"
 

@@ -1,7 +1,7 @@
 #include "game/tasks/TasksTypes.h"
 
 #include "platform/loader/DataAsset.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/tasks/TaskItem.h"
 #include "game/tasks/TaskItemUI.h"

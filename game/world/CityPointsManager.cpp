@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/random/Random.h"
-#include "platform/reflect/TypeBuilder.h"
 
 namespace Hestrel {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 template <class T>

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "platform/animation/Animator.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 #include "game/hud/SpeechManager.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/core/Transform.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/math/Color.h"
-#include "platform/reflect/EventList.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/EventList.h"
 
 namespace hw {
 class Light;

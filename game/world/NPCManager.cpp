@@ -1,7 +1,7 @@
 #include "game/world/NPCManager.h"
 
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/world/CityPointsManager.h"
 #include "game/world/CivilianController.h"

@@ -4,7 +4,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/time/Time.h"
 

@@ -4,7 +4,7 @@
 // out again before it stops, so a shower never starts or ends with a click. A paused game
 // holds the fade where it is.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class AudioSource;

@@ -1,8 +1,8 @@
 #include "game/world/WaterScript.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/Time.h"

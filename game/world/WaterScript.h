@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class Material;

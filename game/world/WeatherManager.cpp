@@ -1,7 +1,7 @@
 #include "game/world/WeatherManager.h"
 
+#include "platform/objects/TypeBuilder.h"
 #include "platform/random/Random.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/time/Time.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // WeatherManager: redraws the rain every weatherChangeInterval seconds, on with chance 1/5.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 class ParticleSystem;

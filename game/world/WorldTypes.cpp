@@ -1,6 +1,6 @@
 #include "game/world/WorldTypes.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 #include "game/world/CityPointsManager.h"
 #include "game/world/CivilianController.h"

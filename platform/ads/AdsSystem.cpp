@@ -1,7 +1,7 @@
 #include "platform/ads/AdsSystem.h"
 
 #include "platform/ads/AdsService.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 #include "platform/time/Time.h"
 
 namespace hw {

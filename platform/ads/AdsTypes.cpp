@@ -1,7 +1,7 @@
 #include "platform/ads/AdsTypes.h"
 
 #include "platform/ads/AdPosition.h"
-#include "platform/reflect/TypeRegistry.h"
+#include "platform/objects/TypeRegistry.h"
 
 namespace hw {
 

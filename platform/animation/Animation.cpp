@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/SceneObject.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 
@@ -80,8 +80,6 @@ bool Animation::Play(const std::string& name) {
     target->enabled = true;
     return true;
 }
-
-bool Animation::CrossFade(const std::string& name, float /*fadeLength*/) { return Play(name); }
 
 void Animation::Stop() {
     for (auto& s : states_) {

@@ -16,7 +16,7 @@
 #include "platform/animation/AnimationState.h"
 #include "platform/animation/ClipSampler.h"
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 
@@ -34,8 +34,6 @@ public:
     // Plays the default clip; false when there is none.
     bool Play();
     bool Play(const std::string& clipName);
-    // Simplified: plays at once, without blending.
-    bool CrossFade(const std::string& clipName, float fadeLength = 0.3f);
     void Stop();
     void Stop(const std::string& clipName);
     void Rewind(const std::string& clipName);

@@ -1,17 +1,12 @@
-#include "platform/loader/internal/Json.h"
 #include "platform/animation/AnimationClip.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "platform/datafile/DataFile.h"
 
 namespace hw {
 namespace {
-
-using nlohmann::json;
 
 int AxisOf(const std::string& s, bool colour) {
     static const char* const xyzw[] = {"x", "y", "z", "w"};
@@ -21,7 +16,7 @@ int AxisOf(const std::string& s, bool colour) {
     return -1;
 }
 
-bool ReadKey(const json& k, Keyframe& out) {
+bool ReadKey(const Json& k, Keyframe& out) {
     if (k.is_array()) {
         if (k.size() != 2 || !k[0].is_number() || !k[1].is_number()) return false;
         out.time = k[0].get<float>();
@@ -43,7 +38,7 @@ bool ReadKey(const json& k, Keyframe& out) {
     return std::isfinite(out.time) && std::isfinite(out.value);
 }
 
-bool ReadScalar(const json& j, Value& out) {
+bool ReadScalar(const Json& j, Value& out) {
     if (j.is_boolean()) out = Value(j.get<bool>());
     else if (j.is_number_integer()) out = Value(j.get<std::int64_t>());
     else if (j.is_number()) out = Value(j.get<double>());
@@ -135,12 +130,8 @@ bool AnimationClip::AddCurve(std::string path, std::string property, AnimationCu
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& text, std::string& error) {
-    json j;
-    if (!loader::ParseJson(text, j, error)) return nullptr;
-    if (!j.is_object()) {
-        error = "not a JSON object";
-        return nullptr;
-    }
+    Json j;
+    if (!datafile::ParseObject(text, "an animation clip", j, error)) return nullptr;
     auto clip = std::make_shared<AnimationClip>();
     auto fail = [&](const std::string& where, const std::string& what) {
         error = where + ": " + what;
@@ -152,7 +143,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& text, 
     }
     if (j.contains("wrapMode")) {
         static const char* const modes[] = {"Default", "Once", "Loop", "PingPong", "ClampForever"};
-        const json& w = j["wrapMode"];
+        const Json& w = j["wrapMode"];
         auto found = w.is_string() ? std::find(std::begin(modes), std::end(modes), w.get<std::string>())
                                    : std::end(modes);
         if (found == std::end(modes))
@@ -161,11 +152,11 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& text, 
         if (clip->wrapMode == WrapMode::Default) clip->wrapMode = WrapMode::Once;
     }
     if (j.contains("curves")) {
-        const json& cs = j["curves"];
+        const Json& cs = j["curves"];
         if (!cs.is_array()) return fail("/curves", "expected a list");
         for (size_t i = 0; i < cs.size(); ++i) {
             const std::string at = "/curves/" + std::to_string(i);
-            const json& c = cs[i];
+            const Json& c = cs[i];
             if (!c.is_object()) return fail(at, "expected an object");
             std::string path;
             if (c.contains("path")) {
@@ -199,11 +190,11 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& text, 
         }
     }
     if (j.contains("events")) {
-        const json& es = j["events"];
+        const Json& es = j["events"];
         if (!es.is_array()) return fail("/events", "expected a list");
         for (size_t i = 0; i < es.size(); ++i) {
             const std::string at = "/events/" + std::to_string(i);
-            const json& e = es[i];
+            const Json& e = es[i];
             AnimationEvent ev;
             if (!e.is_object() || !e.contains("time") || !e["time"].is_number() ||
                 !e.contains("function") || !e["function"].is_string())
@@ -224,14 +215,9 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& text, 
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::string& fullPath, std::string& error) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + fullPath;
-        return nullptr;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto clip = FromJson(ss.str(), error);
+    std::string text;
+    if (!datafile::ReadText(fullPath, text, error)) return nullptr;
+    auto clip = FromJson(text, error);
     if (clip && clip->name.empty()) {
         auto slash = fullPath.find_last_of('/');
         std::string stem = slash == std::string::npos ? fullPath : fullPath.substr(slash + 1);

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/animation/AnimationCurve.h"
-#include "platform/reflect/Value.h"
+#include "platform/objects/Value.h"
 
 namespace hw {
 

@@ -21,7 +21,6 @@ public:
     const std::shared_ptr<const AnimationClip>& sharedClip() const { return clip_; }
     float length() const { return clip_ ? clip_->length : 0; }
     float normalizedTime() const { return length() > 0 ? time / length() : 0; }
-    void SetNormalizedTime(float t) { time = t * length(); }
     // Wrap used while playing: Default takes the clip's own.
     WrapMode EffectiveWrap() const;
 

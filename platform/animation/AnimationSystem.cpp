@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 #include "platform/time/Time.h"
 
 namespace hw {

@@ -3,7 +3,7 @@
 // Update (game time; animators in UnscaledTime mode use real time).
 // Add it to a world with world.AddSystem<hw::AnimationSystem>().
 
-#include "platform/scene/EngineSystem.h"
+#include "platform/objects/EngineSystem.h"
 
 namespace hw {
 

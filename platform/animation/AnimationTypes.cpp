@@ -6,7 +6,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/assets/Asset.h"
 #include "platform/loader/AssetCheck.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/core/SceneObject.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 
@@ -20,8 +20,6 @@ int Animator::StringToHash(const std::string& name) {
 bool AnimatorStateInfo::IsName(const std::string& n) const {
     return Animator::StringToHash(n) == shortNameHash || Animator::StringToHash(n) == fullPathHash;
 }
-
-bool AnimatorStateInfo::IsTag(const std::string& t) const { return Animator::StringToHash(t) == tagHash; }
 
 void Animator::OnEnable() { Rebind(); }
 
@@ -88,7 +86,6 @@ bool Animator::GetBool(const std::string& n) {
     Param* p = Find(n, AnimatorParameterType::Bool);
     return p ? p->b : false;
 }
-bool Animator::HasParameter(const std::string& n) { return Ready() && bound_->FindParameter(n) >= 0; }
 
 float Animator::StateSpeed(int s) const {
     const AnimatorStateDef& d = bound_->states[static_cast<size_t>(s)];

@@ -23,7 +23,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/ClipSampler.h"
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 
@@ -42,7 +42,6 @@ struct AnimatorStateInfo {
     float speed = 1;
     bool loop = false;
     bool IsName(const std::string& n) const;
-    bool IsTag(const std::string& t) const;
 };
 
 class Animator : public Component {
@@ -63,7 +62,6 @@ public:
     float GetFloat(const std::string& name);
     int GetInteger(const std::string& name);
     bool GetBool(const std::string& name);
-    bool HasParameter(const std::string& name);
 
     // Jumps to a state (no blend) at a normalised time.
     void Play(const std::string& stateName, float normalizedTime = 0);

@@ -1,20 +1,13 @@
-#include "platform/loader/internal/Json.h"
 #include "platform/animation/AnimatorController.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
-
 #include "platform/assets/Asset.h"
+#include "platform/datafile/DataFile.h"
 
 namespace hw {
 namespace {
 
-using nlohmann::json;
-
 template <size_t N>
-int IndexOf(const char* const (&names)[N], const json& j) {
+int IndexOf(const char* const (&names)[N], const Json& j) {
     if (!j.is_string()) return -1;
     const std::string s = j.get<std::string>();
     for (size_t i = 0; i < N; ++i)
@@ -28,19 +21,19 @@ struct Reader {
         error = where + ": " + what;
         return false;
     }
-    bool String(const json& o, const char* key, std::string& out, const std::string& at, bool required) {
+    bool String(const Json& o, const char* key, std::string& out, const std::string& at, bool required) {
         if (!o.contains(key)) return required ? Fail(at + "/" + key, "missing") : true;
         if (!o[key].is_string()) return Fail(at + "/" + key, "expected a string");
         out = o[key].get<std::string>();
         return true;
     }
-    bool Number(const json& o, const char* key, float& out, const std::string& at) {
+    bool Number(const Json& o, const char* key, float& out, const std::string& at) {
         if (!o.contains(key)) return true;
         if (!o[key].is_number()) return Fail(at + "/" + key, "expected a number");
         out = o[key].get<float>();
         return true;
     }
-    bool Bool(const json& o, const char* key, bool& out, const std::string& at) {
+    bool Bool(const Json& o, const char* key, bool& out, const std::string& at) {
         if (!o.contains(key)) return true;
         if (!o[key].is_boolean()) return Fail(at + "/" + key, "expected true or false");
         out = o[key].get<bool>();
@@ -48,18 +41,17 @@ struct Reader {
     }
 };
 
-bool ReadController(const json& j, AnimatorController& c, std::string& error) {
+bool ReadController(const Json& j, AnimatorController& c, std::string& error) {
     Reader r{error};
-    if (!j.is_object()) return r.Fail("", "not a JSON object");
     static const char* const kTypes[] = {"Float", "Int", "Bool", "Trigger"};
     static const char* const kModes[] = {"If", "IfNot", "Greater", "Less", "Equals", "NotEqual"};
 
     if (j.contains("parameters")) {
-        const json& ps = j["parameters"];
+        const Json& ps = j["parameters"];
         if (!ps.is_array()) return r.Fail("/parameters", "expected a list");
         for (size_t i = 0; i < ps.size(); ++i) {
             const std::string at = "/parameters/" + std::to_string(i);
-            const json& p = ps[i];
+            const Json& p = ps[i];
             if (!p.is_object()) return r.Fail(at, "expected an object");
             AnimatorParameter param;
             if (!r.String(p, "name", param.name, at, true)) return false;
@@ -68,7 +60,7 @@ bool ReadController(const json& j, AnimatorController& c, std::string& error) {
             if (type < 0) return r.Fail(at + "/type", "expected Float, Int, Bool or Trigger");
             param.type = static_cast<AnimatorParameterType>(type);
             if (p.contains("default")) {
-                const json& d = p["default"];
+                const Json& d = p["default"];
                 bool ok = param.type == AnimatorParameterType::Float  ? d.is_number()
                           : param.type == AnimatorParameterType::Int  ? d.is_number_integer()
                                                                       : d.is_boolean();
@@ -83,10 +75,10 @@ bool ReadController(const json& j, AnimatorController& c, std::string& error) {
 
     if (!j.contains("states") || !j["states"].is_array() || j["states"].empty())
         return r.Fail("/states", "expected a list of at least one state");
-    const json& ss = j["states"];
+    const Json& ss = j["states"];
     for (size_t i = 0; i < ss.size(); ++i) {
         const std::string at = "/states/" + std::to_string(i);
-        const json& s = ss[i];
+        const Json& s = ss[i];
         if (!s.is_object()) return r.Fail(at, "expected an object");
         AnimatorStateDef st;
         if (!r.String(s, "name", st.name, at, true)) return false;
@@ -118,11 +110,11 @@ bool ReadController(const json& j, AnimatorController& c, std::string& error) {
     }
 
     if (j.contains("transitions")) {
-        const json& ts = j["transitions"];
+        const Json& ts = j["transitions"];
         if (!ts.is_array()) return r.Fail("/transitions", "expected a list");
         for (size_t i = 0; i < ts.size(); ++i) {
             const std::string at = "/transitions/" + std::to_string(i);
-            const json& t = ts[i];
+            const Json& t = ts[i];
             if (!t.is_object()) return r.Fail(at, "expected an object");
             AnimatorTransition tr;
             std::string from, to;
@@ -137,11 +129,11 @@ bool ReadController(const json& j, AnimatorController& c, std::string& error) {
                 !r.Bool(t, "canTransitionToSelf", tr.canTransitionToSelf, at))
                 return false;
             if (t.contains("conditions")) {
-                const json& cs = t["conditions"];
+                const Json& cs = t["conditions"];
                 if (!cs.is_array()) return r.Fail(at + "/conditions", "expected a list");
                 for (size_t k = 0; k < cs.size(); ++k) {
                     const std::string cat = at + "/conditions/" + std::to_string(k);
-                    const json& cj = cs[k];
+                    const Json& cj = cs[k];
                     if (!cj.is_object()) return r.Fail(cat, "expected an object");
                     AnimatorCondition cond;
                     std::string pname;
@@ -186,22 +178,17 @@ int AnimatorController::FindParameter(const std::string& n) const {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::string& text, std::string& error) {
-    json j;
-    if (!loader::ParseJson(text, j, error)) return nullptr;
+    Json j;
+    if (!datafile::ParseObject(text, "an animator controller", j, error)) return nullptr;
     auto c = std::make_shared<AnimatorController>();
     if (!ReadController(j, *c, error)) return nullptr;
     return c;
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::string& fullPath, std::string& error) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + fullPath;
-        return nullptr;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto c = FromJson(ss.str(), error);
+    std::string text;
+    if (!datafile::ReadText(fullPath, text, error)) return nullptr;
+    auto c = FromJson(text, error);
     if (c) {
         auto slash = fullPath.find_last_of('/');
         c->name = slash == std::string::npos ? fullPath : fullPath.substr(slash + 1);

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Mathf.h"
-#include "platform/reflect/TypeInfo.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeInfo.h"
 
 namespace hw {
 namespace {

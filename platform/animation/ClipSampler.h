@@ -10,9 +10,9 @@
 #include <unordered_set>
 
 #include "platform/animation/AnimationClip.h"
-#include "platform/core/Object.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Object.h"
 
 namespace hw {
 

@@ -1,6 +1,6 @@
 #include "platform/app/App.h"
 
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 
 #include <cstdio>
 #include <iostream>
@@ -11,21 +11,21 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/AssetRoot.h"
 #include "platform/app/HeadlessLoop.h"
-#include "platform/gl/GlTypes.h"
-#include "platform/window/WindowedLoop.h"
+#include "platform/app/ScenarioRecorder.h"
 #include "platform/assets/Asset.h"
-#include "platform/console/ScenarioRecorder.h"
 #include "platform/console/ScenarioRunner.h"
 #include "platform/device/Application.h"
 #include "platform/device/DataPaths.h"
+#include "platform/gl/GlTypes.h"
 #include "platform/input/Input.h"
 #include "platform/loader/LoaderTypes.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/World.h"
 #include "platform/random/Random.h"
-#include "platform/scene/World.h"
 #include "platform/scenes/SceneSystem.h"
 #include "platform/settings/GameSettings.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/window/WindowedLoop.h"
 
 namespace hw {
 namespace {

@@ -1,9 +1,9 @@
 #include "platform/app/HeadlessLoop.h"
 
-#include "platform/console/ScenarioRecorder.h"
+#include "platform/app/ScenarioRecorder.h"
 #include "platform/console/ScenarioRunner.h"
 #include "platform/device/Application.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 

@@ -13,7 +13,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "platform/reflect/FieldTraits.h"
+#include "platform/objects/FieldTraits.h"
 
 namespace hw {
 

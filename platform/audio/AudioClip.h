@@ -23,8 +23,6 @@ public:
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
-    // Frames (samples per channel).
-    long long samplesPerChannel() const { return frames_; }
     // Seconds.
     float length() const { return frequency_ > 0 ? static_cast<float>(static_cast<double>(frames_) / frequency_) : 0; }
     const std::vector<float>& samples() const { return samples_; }

@@ -3,7 +3,7 @@
 // object), and the master volume and pause every source obeys. Pausing stops
 // every source's play cursor except those that ignore the listener's pause.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 

@@ -21,8 +21,8 @@
 #include "platform/assets/Asset.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioVoice.h"
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 

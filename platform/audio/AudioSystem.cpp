@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 #include "platform/time/Time.h"
 
 namespace hw {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/audio/AudioVoice.h"
-#include "platform/scene/EngineSystem.h"
+#include "platform/objects/EngineSystem.h"
 
 namespace hw {
 

@@ -1,11 +1,11 @@
 #include "platform/audio/AudioTypes.h"
 
 #include "platform/assets/Asset.h"
-#include "platform/loader/AssetCheck.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/loader/AssetCheck.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 

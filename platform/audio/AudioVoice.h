@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Object.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Object.h"
 
 namespace hw {
 

@@ -5,9 +5,9 @@
 
 #include "platform/console/ConsoleHooks.h"
 #include "platform/console/ObjectQuery.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
-#include "platform/scene/World.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/SceneSystem.h"
 #include "platform/time/Time.h"
 

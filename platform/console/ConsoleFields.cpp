@@ -6,7 +6,7 @@
 #include "platform/console/Console.h"
 #include "platform/console/ObjectQuery.h"
 #include "platform/console/ValueCompare.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace hw {

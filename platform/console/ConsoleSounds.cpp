@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioLog.h"
 #include "platform/console/Console.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 namespace {

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/loader/internal/ValueReader.h"
-#include "platform/reflect/MethodCall.h"
-#include "platform/scene/World.h"
+#include "platform/loader/ValueText.h"
+#include "platform/objects/MethodCall.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 namespace {
@@ -225,12 +225,8 @@ bool ObjectQuery::GetWhole(SceneObject& object, const std::string& component, co
 
 bool ObjectQuery::Parse(const std::string& json, const TypeDesc& desc, Value& out,
                         std::string& error) const {
-    loader::Json j;
-    if (!loader::ParseJson(json, j, error)) return false;
-    LoadReport report;
-    loader::ValueContext ctx{"", &report, nullptr, true};
-    ctx.resolve = [this](const std::string& path, const TypeInfo* component, const TypeDesc& want,
-                         ObjectLink& link, std::string& why) {
+    auto resolve = [this](const std::string& path, const TypeInfo* component, const TypeDesc& want,
+                          ObjectLink& link, std::string& why) {
         SceneObject* o = FindObject(path, why);
         if (!o) return false;
         // A component field named by its object alone means that object's component of the
@@ -244,9 +240,7 @@ bool ObjectQuery::Parse(const std::string& json, const TypeDesc& desc, Value& ou
         link.id = target->GetInstanceID();
         return true;
     };
-    if (loader::ReadValue(j, desc, "", ctx, out)) return true;
-    error = report.messages().empty() ? "bad value" : report.messages().front().text;
-    return false;
+    return ReadValueText(json, desc, resolve, out, error);
 }
 
 bool ObjectQuery::Set(SceneObject& object, const std::string& component, const std::string& field,

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "platform/reflect/TypeInfo.h"
-#include "platform/reflect/Value.h"
+#include "platform/objects/TypeInfo.h"
+#include "platform/objects/Value.h"
 
 namespace hw {
 

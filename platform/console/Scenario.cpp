@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/loader/internal/Json.h"
+#include "platform/datafile/DataFile.h"
 
 namespace hw {
 namespace {
@@ -71,7 +71,7 @@ bool Whole(const std::string& w, long min, long max) {
 
 std::string CheckArg(Arg kind, const std::string& w) {
     double d = 0;
-    loader::Json j;
+    Json j;
     std::string error;
     switch (kind) {
         case Arg::Text: return "";
@@ -92,7 +92,7 @@ std::string CheckArg(Arg kind, const std::string& w) {
             if (w == "absent") return "";
             [[fallthrough]];
         case Arg::Json:
-            if (loader::ParseJson(w, j, error)) return "";
+            if (datafile::Parse(w, j, error)) return "";
             return "'" + w + "' is not a JSON value (write text in double quotes)";
     }
     return "";
@@ -150,9 +150,9 @@ bool Scenario::Split(const std::string& text, std::vector<std::string>& words, s
 
 std::string Scenario::Unquote(const std::string& word) {
     if (word.size() < 2 || word.front() != '"') return word;
-    loader::Json j;
+    Json j;
     std::string error;
-    if (loader::ParseJson(word, j, error) && j.is_string()) return j.get<std::string>();
+    if (datafile::Parse(word, j, error) && j.is_string()) return j.get<std::string>();
     return word;
 }
 
@@ -230,7 +230,7 @@ bool Scenario::Parse(const std::string& text, const std::string& file, Scenario&
 
 bool Scenario::ReadFile(const std::string& path, Scenario& out, std::vector<std::string>& errors) {
     std::string text, error;
-    if (!loader::ReadTextFile(path, text, error)) {
+    if (!datafile::ReadText(path, text, error)) {
         errors.push_back(path + ": cannot open the scenario file");
         return false;
     }

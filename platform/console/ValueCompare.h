@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/reflect/Value.h"
+#include "platform/objects/Value.h"
 
 namespace hw {
 

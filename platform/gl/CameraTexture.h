@@ -8,7 +8,7 @@
 // Without a renderer (headless runs) it does nothing.
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 #include "platform/render/Sprite.h"
 
 namespace hw {

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/SceneObject.h"
 #include "platform/gl/CameraTexture.h"
 #include "platform/gl/PngFile.h"
 #include "platform/gl/detail/BillboardPass.h"
@@ -23,11 +22,12 @@
 #include "platform/gl/detail/SkyPass.h"
 #include "platform/gl/detail/UiPass.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screen.h"
-#include "platform/scene/World.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/EngineSystem.h"
+#include "platform/objects/EngineSystem.h"
 
 namespace hw {
 

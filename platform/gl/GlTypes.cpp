@@ -7,8 +7,8 @@
 #include "platform/assets/Asset.h"
 #include "platform/gl/CameraTexture.h"
 #include "platform/loader/AssetCheck.h"
+#include "platform/objects/TypeRegistry.h"
 #include "platform/render/Mesh.h"
-#include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 

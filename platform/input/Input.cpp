@@ -103,12 +103,6 @@ bool Input::GetKey(std::string_view name) { return GetKey(Named(name)); }
 bool Input::GetKeyDown(std::string_view name) { return GetKeyDown(Named(name)); }
 bool Input::GetKeyUp(std::string_view name) { return GetKeyUp(Named(name)); }
 
-bool Input::anyKey() {
-    for (int i = 1; i < kKeyCodeCount; ++i)
-        if (GetKey(static_cast<KeyCode>(i))) return true;
-    return false;
-}
-
 bool Input::anyKeyDown() {
     for (int i = 1; i < kKeyCodeCount; ++i)
         if (GetKeyDown(static_cast<KeyCode>(i))) return true;
@@ -176,9 +170,6 @@ const std::vector<Touch>& Input::touches() {
     static const std::vector<Touch> none;
     return pointerCaptured() ? none : State().touches;
 }
-
-bool Input::simulateMouseWithTouches() { return State().simulateMouseWithTouches; }
-void Input::SetSimulateMouseWithTouches(bool value) { State().simulateMouseWithTouches = value; }
 
 const std::string& Input::inputString() { return State().inputString; }
 

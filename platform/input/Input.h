@@ -12,9 +12,9 @@
 //                              per pixel (y negated when inverted), plus the
 //                              look pad's own deltas, which are not scaled
 //   "Mouse ScrollWheel"        wheel notches this frame x 0.1
-// Screen positions are pixels from the lower-left corner, y up. With
-// simulateMouseWithTouches (the default) the first finger down also moves the
-// mouse position and holds Mouse0 (but adds nothing to "Mouse X"/"Mouse Y").
+// Screen positions are pixels from the lower-left corner, y up. The first
+// finger down also moves the mouse position and holds Mouse0 (but adds nothing
+// to "Mouse X"/"Mouse Y").
 
 #include <string_view>
 #include <vector>
@@ -36,7 +36,6 @@ public:
     static bool GetKey(std::string_view name);
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
-    static bool anyKey();
     static bool anyKeyDown();
 
     // Buttons 0 (primary), 1 (secondary), 2 (middle) ... 6; others read false.
@@ -50,7 +49,6 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
     static Vector2 mouseScrollDelta();
-    static bool mousePresent() { return true; }
 
     // An unknown axis name logs one error and reads 0.
     static float GetAxis(std::string_view name);
@@ -62,9 +60,6 @@ public:
     // Out of range logs an error and returns a default touch.
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
-    static bool touchSupported() { return true; }
-    static bool simulateMouseWithTouches();
-    static void SetSimulateMouseWithTouches(bool value);
 
     // Text typed this frame (UTF-8).
     static const std::string& inputString();

@@ -40,8 +40,6 @@ void InputQueue::Post(InputEvent event, int afterFrames) {
 
 void InputQueue::Clear() { Queue().clear(); }
 
-size_t InputQueue::PendingCount() { return Queue().size(); }
-
 std::vector<InputEvent> InputQueue::TakeDue() {
     auto& q = Queue();
     std::vector<InputEvent> due;

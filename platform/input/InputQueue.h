@@ -17,7 +17,6 @@ public:
     // excess with a warning.
     static void Post(InputEvent event, int afterFrames = 0);
     static void Clear();
-    static size_t PendingCount();
 
     // Removes and returns the events due this frame, in posting order, and
     // brings the held-back ones a frame closer.

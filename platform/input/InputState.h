@@ -45,7 +45,6 @@ struct InputState {
     int pointerCapturedFrame = -1;  // an overlay took the pointer in this frame
     CursorLockMode lockState = CursorLockMode::None;
     bool cursorVisible = true;
-    bool simulateMouseWithTouches = true;
     int mouseFinger = -1;  // the touch driving the simulated mouse, or -1
     InputDevice activeDevice = InputDevice::KeyboardMouse;
     std::set<std::string, std::less<>> warnedAxes;

@@ -154,7 +154,6 @@ void InputSystem::MoveMouse(const InputEvent& e) {
 void InputSystem::ApplyTouch(const InputEvent& e) {
     auto& s = State();
     Touch* t = FindTouch(e.fingerId);
-    bool drivesMouse = s.simulateMouseWithTouches;
     switch (e.type) {
         case InputEventType::TouchDown:
             if (t) {  // a second down for a finger already down is a move
@@ -170,7 +169,7 @@ void InputSystem::ApplyTouch(const InputEvent& e) {
                 n.phase = TouchPhase::Began;
                 s.touches.push_back(n);
             }
-            if (drivesMouse && s.mouseFinger < 0) {
+            if (s.mouseFinger < 0) {
                 s.mouseFinger = e.fingerId;
                 if (s.lockState != CursorLockMode::Locked) s.mousePosition = ClampToScreen(e.position);
                 detail::PressVirtual(KeyCode::Mouse0);

@@ -11,7 +11,7 @@
 // scenario input commands reach it (unless another console sink is installed).
 
 #include "platform/input/ConsoleInput.h"
-#include "platform/scene/EngineSystem.h"
+#include "platform/objects/EngineSystem.h"
 
 namespace hw {
 

@@ -5,11 +5,8 @@
 
 #include "platform/input/Cursor.h"
 #include "platform/input/KeyCode.h"
-#include "platform/input/LookPad.h"
-#include "platform/input/TouchButton.h"
-#include "platform/input/VirtualJoystick.h"
 #include "platform/input/Touch.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 
@@ -20,9 +17,6 @@ void RegisterInputTypes() {
     RegisterEnum<KeyCode>("KeyCode", std::move(keys));
     RegisterEnum<TouchPhase>("TouchPhase", {"Began", "Moved", "Stationary", "Ended", "Canceled"});
     RegisterEnum<CursorLockMode>("CursorLockMode", {"None", "Locked", "Confined"});
-    TypeRegistry::Get<VirtualJoystick>();
-    TypeRegistry::Get<TouchButton>();
-    TypeRegistry::Get<LookPad>();
 }
 
 }  // namespace hw

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the input layer's enums and the touch-controls components.
+// Registers the input layer's enums.
 
 namespace hw {
 

@@ -28,10 +28,4 @@ bool Keyboard::GetKeyUp(KeyCode key) {
     return k && k->physicalUp == Time::frameCount();
 }
 
-bool Keyboard::anyKey() {
-    for (int i = 1; i < kKeyCodeCount; ++i)
-        if (GetKey(static_cast<KeyCode>(i))) return true;
-    return false;
-}
-
 }  // namespace hw

@@ -41,12 +41,8 @@ bool ReadDataAsset(const std::string& fullPath, const TypeInfo& type, void* reco
         return false;
     }
     StackEntry entry(fullPath);
-    loader::Json doc;
-    if (!loader::ReadJsonFile(fullPath, doc, error)) return false;
-    if (!doc.is_object()) {
-        error = "a data asset holds an object, got " + loader::KindOf(doc);
-        return false;
-    }
+    Json doc;
+    if (!datafile::ReadObject(fullPath, "a data asset", doc, error)) return false;
     if (doc.contains("type")) {
         if (!doc["type"].is_string() || doc["type"].get<std::string>() != type.name) {
             error = "/type: this file is loaded as a " + type.name + ", but names " +

@@ -20,7 +20,7 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/loader/AssetCheck.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 

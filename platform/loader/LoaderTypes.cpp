@@ -7,8 +7,8 @@
 
 #include "platform/loader/AssetCheck.h"
 #include "platform/loader/Template.h"
-#include "platform/reflect/EventList.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/EventList.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 namespace {

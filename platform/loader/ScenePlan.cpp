@@ -1,12 +1,12 @@
 #include "platform/loader/ScenePlan.h"
 
 #include "platform/assets/Asset.h"
-#include "platform/core/LayerMask.h"
 #include "platform/loader/internal/PlanImpl.h"
 #include "platform/loader/internal/SceneBuild.h"
 #include "platform/loader/internal/SceneCheck.h"
 #include "platform/loader/internal/TreeReader.h"
-#include "platform/scene/World.h"
+#include "platform/objects/LayerMask.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 
@@ -66,7 +66,7 @@ struct ScenePreparation::State {
     std::string text;
     bool fromText = false;
     int step = 0;
-    loader::Json doc;
+    Json doc;
     std::unique_ptr<ScenePlan::Impl> impl = std::make_unique<ScenePlan::Impl>();
     LoadReport report;
 };
@@ -89,8 +89,8 @@ void ScenePreparation::Step(World* world) {
     switch (s.step) {
         case 0: {
             std::string error;
-            bool ok = s.fromText ? loader::ParseJson(s.text, s.doc, error)
-                                 : loader::ReadJsonFile(s.fullPath, s.doc, error);
+            bool ok = s.fromText ? datafile::Parse(s.text, s.doc, error)
+                                 : datafile::Read(s.fullPath, s.doc, error);
             if (!ok) {
                 s.report.Add(tree.file, "", error);
                 s.step = 3;

@@ -6,7 +6,7 @@
 #include "platform/loader/internal/SceneCheck.h"
 #include "platform/loader/internal/TreeReader.h"
 #include "platform/log/Debug.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 
@@ -17,9 +17,9 @@ public:
                                                  const std::string& label, LoadReport& report) {
         auto impl = std::make_unique<ScenePlan::Impl>();
         impl->tree.file = label;
-        loader::Json doc;
+        Json doc;
         std::string error;
-        if (!loader::ReadJsonFile(fullPath, doc, error)) {
+        if (!datafile::Read(fullPath, doc, error)) {
             report.Add(label, "", error);
             return nullptr;
         }

@@ -5,7 +5,7 @@
 #include "platform/log/Debug.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/navigation/detail/NavScene.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 namespace {

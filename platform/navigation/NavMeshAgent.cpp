@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/core/SceneObject.h"
 #include "platform/log/Debug.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/navigation/detail/NavScene.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 namespace {

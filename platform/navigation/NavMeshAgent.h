@@ -13,8 +13,8 @@
 // the path while one is known (the first corners exactly, straight on from
 // there), the straight distance while the path is pending, and 0 without one.
 
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 

@@ -15,8 +15,8 @@
 
 #include <cstdint>
 
-#include "platform/core/Component.h"
-#include "platform/core/LayerMask.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 namespace hw {
 

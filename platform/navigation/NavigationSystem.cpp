@@ -7,7 +7,6 @@
 #include <mutex>
 #include <set>
 
-#include "platform/core/SceneObject.h"
 #include "platform/device/DataPaths.h"
 #include "platform/log/Debug.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -15,10 +14,11 @@
 #include "platform/navigation/detail/NavCacheFile.h"
 #include "platform/navigation/detail/NavMeshBuilder.h"
 #include "platform/navigation/detail/NavScene.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/World.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
 namespace hw {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/EngineSystem.h"
+#include "platform/objects/EngineSystem.h"
 
 namespace hw {
 

@@ -12,13 +12,13 @@
 #include <deque>
 
 #include "platform/console/Console.h"
-#include "platform/core/Component.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/device/Application.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeInfo.h"
-#include "platform/scene/World.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeInfo.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/SceneSystem.h"
 
 namespace hw {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 

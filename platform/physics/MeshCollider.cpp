@@ -1,7 +1,7 @@
 #include "platform/physics/MeshCollider.h"
 
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/log/Debug.h"
+#include "platform/objects/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/PhysicsScene.h"
-#include "platform/scene/World.h"
 
 namespace hw {
 namespace {

@@ -23,7 +23,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/core/LayerMask.h"
+#include "platform/objects/LayerMask.h"
 #include "platform/physics/Ray.h"
 #include "platform/physics/RaycastHit.h"
 

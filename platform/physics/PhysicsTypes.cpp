@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsTypes.h"
 
+#include "platform/objects/TypeBuilder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -7,7 +8,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/reflect/TypeBuilder.h"
 
 namespace hw {
 

@@ -1,9 +1,9 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/objects/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/PhysicsScene.h"
-#include "platform/scene/World.h"
 
 namespace hw {
 namespace {

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "platform/math/Vector3.h"
-#include "platform/scene/EngineSystem.h"
+#include "platform/objects/EngineSystem.h"
 
 namespace hw {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/PhysicsScene.h"
-#include "platform/reflect/TypeBuilder.h"
 
 namespace hw {
 namespace {
@@ -153,25 +153,6 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
         case ForceMode::Acceleration: r->applyCentralForce(f * mass_); break;
         case ForceMode::Impulse: r->applyCentralImpulse(f); break;
         case ForceMode::VelocityChange: r->applyCentralImpulse(f * mass_); break;
-    }
-    r->activate(true);
-}
-
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
-    AddForce(transform()->TransformDirection(force), mode);
-}
-
-void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 at, ForceMode mode) {
-    if (Refuse(*this, "force and position", !Finite(force) || !Finite(at))) return;
-    btRigidBody* r = Live(*this);
-    if (!r || isKinematic_) return;
-    const btVector3 f = detail::ToBt(force);
-    const btVector3 rel = detail::ToBt(at) - r->getCenterOfMassPosition();
-    switch (mode) {
-        case ForceMode::Force: r->applyForce(f, rel); break;
-        case ForceMode::Acceleration: r->applyForce(f * mass_, rel); break;
-        case ForceMode::Impulse: r->applyImpulse(f, rel); break;
-        case ForceMode::VelocityChange: r->applyImpulse(f * mass_, rel); break;
     }
     r->activate(true);
 }

@@ -13,9 +13,9 @@
 // world axes. Forces wait for the next fixed step; impulses and velocity
 // changes act at once. Bodies fall asleep when nearly still for a while.
 
-#include "platform/core/Component.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 
@@ -70,8 +70,6 @@ public:
 
     // Ignored on kinematic bodies. Non-finite input is refused with a warning.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(Vector3 force, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     // A push away from `position`, scaled by 1 - distance / radius (a radius of
     // 0 gives full strength at any distance; beyond the radius nothing). The

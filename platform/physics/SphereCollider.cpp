@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 

@@ -1,7 +1,7 @@
 #include "platform/render/Light.h"
 
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/scene/World.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 

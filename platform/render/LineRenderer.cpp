@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Mathf.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 
@@ -20,11 +20,6 @@ void LineRenderer::SetPosition(int index, Vector3 p) {
         return;
     }
     positions_[static_cast<size_t>(index)] = p;
-}
-
-Vector3 LineRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= positionCount()) return {};
-    return positions_[static_cast<size_t>(index)];
 }
 
 std::vector<Vector3> LineRenderer::WorldPositions() const {

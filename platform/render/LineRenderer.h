@@ -21,7 +21,6 @@ public:
     void SetPositionCount(int count);
     // Out-of-range indices are refused with an error.
     void SetPosition(int index, Vector3 p);
-    Vector3 GetPosition(int index) const;
     void SetPositions(std::vector<Vector3> points) { positions_ = std::move(points); }
     const std::vector<Vector3>& positions() const { return positions_; }
     // The points in world space, whichever space they are kept in.

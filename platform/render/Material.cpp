@@ -1,37 +1,22 @@
-#include "platform/loader/internal/Json.h"
 #include "platform/render/Material.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
+
+#include "platform/datafile/DataFile.h"
 
 #include "platform/log/Debug.h"
 
 namespace hw {
 namespace {
 
-using nlohmann::json;
-
-bool ReadFloats(const json& j, float* out, size_t n, size_t minimum) {
+bool ReadFloats(const Json& j, float* out, size_t n, size_t minimum) {
     if (!j.is_array() || j.size() < minimum || j.size() > n) return false;
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return false;
         out[i] = j[i].get<float>();
     }
     return true;
-}
-
-std::string ReadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return {};
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 }  // namespace
@@ -97,27 +82,12 @@ int Material::GetInt(const std::string& p) const {
     return 0;
 }
 
-void Material::SetVector(const std::string& p, Vector4 v) {
-    vectors_[p] = v;
-    ++version_;
-}
-Vector4 Material::GetVector(const std::string& p) const {
-    if (auto it = vectors_.find(p); it != vectors_.end()) return it->second;
-    if (auto it = colors_.find(p); it != colors_.end())
-        return {it->second.r, it->second.g, it->second.b, it->second.a};
-    return {};
-}
-
 void Material::SetTexture(const std::string& p, std::shared_ptr<const Texture2D> texture,
                           std::string texturePath) {
     auto& t = textures_[p];
     t.texture = std::move(texture);
     t.texturePath = std::move(texturePath);
     ++version_;
-}
-const Texture2D* Material::GetTexture(const std::string& p) const {
-    auto it = textures_.find(p);
-    return it == textures_.end() ? nullptr : it->second.texture.get();
 }
 void Material::SetTextureOffset(const std::string& p, Vector2 offset) {
     textures_[p].offset = offset;
@@ -126,10 +96,6 @@ void Material::SetTextureOffset(const std::string& p, Vector2 offset) {
 Vector2 Material::GetTextureOffset(const std::string& p) const {
     auto it = textures_.find(p);
     return it == textures_.end() ? Vector2{0, 0} : it->second.offset;
-}
-void Material::SetTextureScale(const std::string& p, Vector2 scale) {
-    textures_[p].scale = scale;
-    ++version_;
 }
 Vector2 Material::GetTextureScale(const std::string& p) const {
     auto it = textures_.find(p);
@@ -143,15 +109,10 @@ void Material::DisableKeyword(const std::string& k) {
     if (keywords_.erase(k)) ++version_;
 }
 bool Material::IsKeywordEnabled(const std::string& k) const { return keywords_.count(k) > 0; }
-std::vector<std::string> Material::shaderKeywords() const { return {keywords_.begin(), keywords_.end()}; }
 
 std::shared_ptr<Material> Material::FromJson(const std::string& text, std::string& error) {
-    json j;
-    if (!loader::ParseJson(text, j, error)) return nullptr;
-    if (!j.is_object()) {
-        error = "not a JSON object";
-        return nullptr;
-    }
+    Json j;
+    if (!datafile::ParseObject(text, "a material", j, error)) return nullptr;
     auto m = std::make_shared<Material>();
     auto bad = [&](const std::string& where) {
         error = "bad value at " + where;
@@ -169,11 +130,11 @@ std::shared_ptr<Material> Material::FromJson(const std::string& text, std::strin
         if (!j["renderQueue"].is_number_integer()) return bad("/renderQueue");
         m->SetRenderQueue(j["renderQueue"].get<int>());
     }
-    auto section = [&](const char* key) -> const json* {
+    auto section = [&](const char* key) -> const Json* {
         if (!j.contains(key)) return nullptr;
         return &j[key];
     };
-    if (const json* s = section("colors")) {
+    if (const Json* s = section("colors")) {
         if (!s->is_object()) return bad("/colors");
         for (const auto& [k, v] : s->items()) {
             float c[4] = {0, 0, 0, 1};
@@ -181,21 +142,21 @@ std::shared_ptr<Material> Material::FromJson(const std::string& text, std::strin
             m->colors_[k] = {c[0], c[1], c[2], c[3]};
         }
     }
-    if (const json* s = section("floats")) {
+    if (const Json* s = section("floats")) {
         if (!s->is_object()) return bad("/floats");
         for (const auto& [k, v] : s->items()) {
             if (!v.is_number()) return bad("/floats/" + k);
             m->floats_[k] = v.get<float>();
         }
     }
-    if (const json* s = section("ints")) {
+    if (const Json* s = section("ints")) {
         if (!s->is_object()) return bad("/ints");
         for (const auto& [k, v] : s->items()) {
             if (!v.is_number_integer()) return bad("/ints/" + k);
             m->ints_[k] = v.get<int>();
         }
     }
-    if (const json* s = section("vectors")) {
+    if (const Json* s = section("vectors")) {
         if (!s->is_object()) return bad("/vectors");
         for (const auto& [k, v] : s->items()) {
             float c[4] = {0, 0, 0, 0};
@@ -203,7 +164,7 @@ std::shared_ptr<Material> Material::FromJson(const std::string& text, std::strin
             m->vectors_[k] = {c[0], c[1], c[2], c[3]};
         }
     }
-    if (const json* s = section("textures")) {
+    if (const Json* s = section("textures")) {
         if (!s->is_object()) return bad("/textures");
         for (const auto& [k, v] : s->items()) {
             if (!v.is_object()) return bad("/textures/" + k);
@@ -230,7 +191,7 @@ std::shared_ptr<Material> Material::FromJson(const std::string& text, std::strin
             m->textures_[k] = std::move(t);
         }
     }
-    if (const json* s = section("keywords")) {
+    if (const Json* s = section("keywords")) {
         if (!s->is_array()) return bad("/keywords");
         for (size_t i = 0; i < s->size(); ++i) {
             if (!(*s)[i].is_string()) return bad("/keywords/" + std::to_string(i));
@@ -248,8 +209,7 @@ std::shared_ptr<Material> Material::LoadFile(const std::string& fullPath, std::s
         // Resource-style names leave the extension off.
         if (std::ifstream(path + ".json")) path += ".json";
     }
-    text = ReadFile(path, error);
-    if (text.empty() && !error.empty()) return nullptr;
+    if (!datafile::ReadText(path, text, error)) return nullptr;
     auto m = FromJson(text, error);
     if (!m) return nullptr;
     if (m->name_.empty()) {

@@ -65,7 +65,6 @@ public:
     void SetShaderName(std::string s);
     // The asset path this material (or the material it was copied from) was loaded from.
     const std::string& assetPath() const { return assetPath_; }
-    void SetAssetPath(std::string p) { assetPath_ = std::move(p); }
     int renderQueue() const { return renderQueue_; }
     void SetRenderQueue(int q);
 
@@ -77,29 +76,22 @@ public:
     float GetFloat(const std::string& property) const;
     void SetInt(const std::string& property, int v);
     int GetInt(const std::string& property) const;
-    void SetVector(const std::string& property, Vector4 v);
-    Vector4 GetVector(const std::string& property) const;
     void SetTexture(const std::string& property, std::shared_ptr<const Texture2D> texture,
                     std::string texturePath = {});
-    const Texture2D* GetTexture(const std::string& property) const;
     void SetTextureOffset(const std::string& property, Vector2 offset);
     Vector2 GetTextureOffset(const std::string& property) const;
-    void SetTextureScale(const std::string& property, Vector2 scale);
     Vector2 GetTextureScale(const std::string& property) const;
 
     // "_Color" and "_MainTex", the names most shaders use.
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color c) { SetColor("_Color", c); }
-    const Texture2D* mainTexture() const { return GetTexture("_MainTex"); }
     Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
     void SetMainTextureOffset(Vector2 o) { SetTextureOffset("_MainTex", o); }
     Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
-    void SetMainTextureScale(Vector2 s) { SetTextureScale("_MainTex", s); }
 
     void EnableKeyword(const std::string& keyword);
     void DisableKeyword(const std::string& keyword);
     bool IsKeywordEnabled(const std::string& keyword) const;
-    std::vector<std::string> shaderKeywords() const;
 
     // What the renderer reads.
     const std::map<std::string, Color>& colors() const { return colors_; }

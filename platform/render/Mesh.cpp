@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "platform/datafile/DataFile.h"
 #include "platform/math/Mathf.h"
 
 namespace hw {
@@ -234,11 +234,9 @@ std::shared_ptr<Mesh> Mesh::LoadFile(const std::string& fullPath, std::string& e
         std::string name = fullPath.substr(at + marker.size());
         if (auto m = CreatePrimitive(name)) return m;
     }
-    std::ifstream in(fullPath);
-    if (!in) {
-        error = "cannot open " + fullPath;
-        return nullptr;
-    }
+    std::string text;
+    if (!datafile::ReadText(fullPath, text, error)) return nullptr;
+    std::istringstream in(text);
     auto mesh = std::make_shared<Mesh>();
     if (!ParseObj(in, *mesh, error)) return nullptr;
     auto slash = fullPath.find_last_of('/');

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 #include "platform/render/Mesh.h"
 
 namespace hw {

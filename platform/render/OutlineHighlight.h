@@ -4,8 +4,8 @@
 // surface with the outline colour (0 none, 1 full); `onTop` draws the outline
 // over all other geometry, so it shows through walls.
 
-#include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 

@@ -1,7 +1,7 @@
 #include "platform/render/ParticleSimulator.h"
 
+#include "platform/objects/World.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
 namespace hw {

@@ -2,7 +2,7 @@
 // Advances every particle effect once a frame, in the animation step.
 // Add it to a world with world.AddSystem<hw::ParticleSimulator>().
 
-#include "platform/scene/EngineSystem.h"
+#include "platform/objects/EngineSystem.h"
 
 namespace hw {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/scene/World.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 namespace {
@@ -20,9 +20,6 @@ float MinMaxCurve::Evaluate(float r) const {
 }
 float MinMaxCurve::Max() const {
     return mode == ParticleSystemCurveMode::Constant ? constant : std::max(constantMin, constantMax);
-}
-float MinMaxCurve::Min() const {
-    return mode == ParticleSystemCurveMode::Constant ? constant : std::min(constantMin, constantMax);
 }
 
 void MinMaxCurve::Bind(TypeBuilder<MinMaxCurve>& b) {

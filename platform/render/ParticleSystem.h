@@ -18,9 +18,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 #include "platform/render/Material.h"
 
 namespace hw {
@@ -50,7 +50,6 @@ struct MinMaxCurve {
     // `random01` picks between the two constants.
     float Evaluate(float random01) const;
     float Max() const;
-    float Min() const;
 };
 
 struct ParticleBurst {
@@ -85,7 +84,6 @@ public:
 
     bool isPlaying() const { return playing_ && !paused_; }
     bool isPaused() const { return paused_; }
-    bool isEmitting() const { return playing_ && !paused_ && emitting_; }
     bool isStopped() const { return !playing_ && particles_.empty(); }
     // Playing, or particles still alive.
     bool IsAlive() const { return playing_ || !particles_.empty(); }

@@ -2,7 +2,7 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/loader/AssetCheck.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"

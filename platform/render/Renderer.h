@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 #include "platform/render/Material.h"
 
 namespace hw {

@@ -18,7 +18,6 @@ public:
     static void Bind(TypeBuilder<SpriteRenderer>& b);
 
     const Sprite* sprite() const { return sprite_.Get(); }
-    const AssetRef<Sprite>& spriteRef() const { return sprite_; }
     void SetSprite(AssetRef<Sprite> s) { sprite_ = std::move(s); }
     // A sprite made in code (it has no asset path).
     void SetSprite(std::shared_ptr<const Sprite> s) { sprite_ = AssetRef<Sprite>({}, std::move(s)); }

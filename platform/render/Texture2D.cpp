@@ -79,18 +79,6 @@ void Texture2D::Decode() const {
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 255);
 }
 
-std::shared_ptr<Texture2D> Texture2D::LoadMemory(const std::uint8_t* data, size_t size,
-                                                 std::string& error) {
-    if (!data || size == 0 || size > static_cast<size_t>(INT_MAX)) {
-        error = "no image data";
-        return nullptr;
-    }
-    int w = 0, h = 0, n = 0;
-    unsigned char* decoded =
-        stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4);
-    return FromDecoded(decoded, w, h, error);
-}
-
 Color Texture2D::GetPixel(int x, int y) const {
     Decode();
     if (pixels_.empty()) return Color::clear();

@@ -28,9 +28,6 @@ public:
     // are asked for (a headless run never asks); null with `error` set when the
     // file is not an image. A body found damaged then reads as white, logged.
     static std::shared_ptr<Texture2D> LoadFile(const std::string& fullPath, std::string& error);
-    // Decodes an image held in memory (PNG bytes, say).
-    static std::shared_ptr<Texture2D> LoadMemory(const std::uint8_t* data, size_t size,
-                                                 std::string& error);
 
     int width() const { return width_; }
     int height() const { return height_; }

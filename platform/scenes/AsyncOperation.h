@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/routine/Routine.h"
+#include "platform/objects/Routine.h"
 
 namespace hw {
 
@@ -16,7 +16,6 @@ public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool failed() const { return failed_; }
-    bool allowSceneActivation() const { return allowActivation_; }
     void SetAllowSceneActivation(bool allow) { allowActivation_ = allow; }
 
     bool IsDone() const override { return done_; }

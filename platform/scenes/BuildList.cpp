@@ -4,16 +4,15 @@
 #include <system_error>
 
 #include "platform/assets/Asset.h"
-#include "platform/loader/internal/Json.h"
+#include "platform/datafile/DataFile.h"
 
 namespace hw {
 
 bool BuildList::Read(const std::string& assetPath, BuildList& out, LoadReport& report) {
-    using loader::Json;
     std::string error;
     std::string full = AssetDatabase::Resolve(assetPath, error);
     Json doc;
-    if (full.empty() || !loader::ReadJsonFile(full, doc, error)) {
+    if (full.empty() || !datafile::Read(full, doc, error)) {
         report.Add(assetPath, "", error);
         return false;
     }
@@ -24,7 +23,7 @@ bool BuildList::Read(const std::string& assetPath, BuildList& out, LoadReport& r
     BuildList list;
     const Json& scenes = doc["scenes"];
     for (size_t i = 0; i < scenes.size(); ++i) {
-        std::string p = loader::PointerIndex("/scenes", i);
+        std::string p = datafile::PointerIndex("/scenes", i);
         const Json& e = scenes[i];
         if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("path") ||
             !e["path"].is_string() || e.size() != 2) {
@@ -33,12 +32,12 @@ bool BuildList::Read(const std::string& assetPath, BuildList& out, LoadReport& r
         }
         BuildEntry entry{e["name"].get<std::string>(), e["path"].get<std::string>()};
         if (entry.name.empty() || list.IndexOf(entry.name) >= 0)
-            report.Add(assetPath, loader::PointerKey(p, "name"),
+            report.Add(assetPath, datafile::PointerKey(p, "name"),
                        "the scene name '" + entry.name + "' is empty or used twice");
         std::string file = AssetDatabase::Resolve(entry.path, error);
         std::error_code ec;
         if (file.empty() || !std::filesystem::is_regular_file(file, ec))
-            report.Add(assetPath, loader::PointerKey(p, "path"),
+            report.Add(assetPath, datafile::PointerKey(p, "path"),
                        "no scene file at '" + entry.path + "'");
         list.entries.push_back(std::move(entry));
     }

@@ -1,7 +1,7 @@
 #include "platform/scenes/SceneManager.h"
 
 #include "platform/log/Debug.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/SceneSystem.h"
 
 namespace hw {
@@ -48,12 +48,6 @@ Scene SceneManager::GetActiveScene() {
 int SceneManager::sceneCountInBuildSettings() {
     SceneSystem* s = System();
     return s ? s->buildList().count() : 0;
-}
-
-const SceneSettings& SceneManager::ActiveSettings() {
-    static const SceneSettings none;
-    SceneSystem* s = System();
-    return s ? s->activeSettings() : none;
 }
 
 }  // namespace hw

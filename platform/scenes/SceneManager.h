@@ -22,8 +22,6 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     static Scene GetActiveScene();
     static int sceneCountInBuildSettings();
-    // The active scene's ambient, fog, sky and layer names as its file gives them.
-    static const SceneSettings& ActiveSettings();
 
     static SceneSystem* System();
 };

@@ -6,11 +6,11 @@
 #include <system_error>
 
 #include "platform/assets/Asset.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/loader/ScenePlan.h"
 #include "platform/log/Debug.h"
-#include "platform/scene/World.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 

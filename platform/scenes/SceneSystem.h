@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/loader/SceneSettings.h"
-#include "platform/scene/EngineSystem.h"
+#include "platform/objects/EngineSystem.h"
 #include "platform/scenes/AsyncOperation.h"
 #include "platform/scenes/BuildList.h"
 #include "platform/scenes/Scene.h"
@@ -62,7 +62,6 @@ public:
     }
 
     const Scene& activeScene() const { return active_; }
-    const SceneSettings& activeSettings() const { return settings_; }
     bool switchPending() const;
 
     void ReadInput() override;

@@ -38,7 +38,6 @@ public:
     // so a read-only store still has the player's settings). Sets error on failure.
     OpenResult Open(const std::string& path, PrefMap& values, std::string& error);
     void Close();
-    bool IsOpen() const { return connection_ != nullptr; }
 
     // One transaction: empties the table first when clearAll, then applies changes.
     bool Commit(bool clearAll, const std::vector<Change>& changes, std::string& error);

@@ -13,13 +13,10 @@ public:
     static float unscaledTime() { return static_cast<float>(unscaledTime_); }
     static double unscaledTimeAsDouble() { return unscaledTime_; }
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
-    static float realtimeSinceStartup() { return static_cast<float>(unscaledTime_); }
     static int frameCount() { return frameCount_; }
     static float timeScale() { return timeScale_; }
     // Negative and non-finite scales are refused (kept as they were).
     static void SetTimeScale(float scale);
-    static float fixedDeltaTime() { return kFixedDeltaTime; }
-    static float maximumDeltaTime() { return kMaximumDeltaTime; }
 
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;

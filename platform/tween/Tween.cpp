@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Component.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeInfo.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeInfo.h"
 #include "platform/time/Time.h"
 #include "platform/tween/PropertyTween.h"
 #include "platform/tween/TweenSystem.h"

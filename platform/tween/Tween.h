@@ -21,11 +21,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
-#include "platform/routine/Routine.h"
+#include "platform/objects/Ref.h"
+#include "platform/objects/Routine.h"
 #include "platform/tween/Ease.h"
 
 namespace hw {
@@ -107,7 +107,6 @@ public:
     // a braced WaitFor{tween} in the co_await itself, which g++ 12 destroys twice.)
     WaitFor WaitForCompletion();
     float Duration(bool includeLoops = true) const;
-    float Elapsed() const { return static_cast<float>(elapsed_); }
     Ease ease() const { return ease_; }
     float delay() const { return delay_; }
     bool realTime() const { return realTime_; }

@@ -1,9 +1,9 @@
 #include "platform/tween/TweenAnimation.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace hw {
@@ -127,12 +127,6 @@ void TweenAnimation::RestartAll() {
 void TweenAnimation::KillAll() {
     for (TweenPtr& t : live_)
         if (t) t->Kill();
-}
-
-TweenPtr TweenAnimation::GetTween(const std::string& id) const {
-    for (size_t i = 0; i < tweens.size() && i < live_.size(); ++i)
-        if (tweens[i].id == id) return live_[i];
-    return nullptr;
 }
 
 void TweenAnimation::Start() {

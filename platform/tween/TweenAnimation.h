@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Ref.h"
 #include "platform/tween/Tween.h"
 
 namespace hw {
@@ -56,8 +56,6 @@ public:
     void PlayAll();
     void RestartAll();
     void KillAll();
-    // The live tween of the first entry with this id, or null.
-    TweenPtr GetTween(const std::string& id) const;
 
     void Start() override;
     void OnDestroy() override;

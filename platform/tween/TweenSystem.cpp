@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 #include "platform/time/Time.h"
 
 namespace hw {
@@ -45,13 +45,6 @@ void TweenSystem::KillAll(bool complete) {
     auto list = tweens_;
     for (const TweenPtr& t : list)
         if (t->IsActive() && !t->inSequence()) t->Kill(complete);
-}
-
-std::vector<TweenPtr> TweenSystem::Running() const {
-    std::vector<TweenPtr> out;
-    for (const TweenPtr& t : tweens_)
-        if (t->IsActive() && !t->inSequence()) out.push_back(t);
-    return out;
 }
 
 }  // namespace hw

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/scene/EngineSystem.h"
+#include "platform/objects/EngineSystem.h"
 #include "platform/tween/Tween.h"
 
 namespace hw {
@@ -20,8 +20,6 @@ public:
     // Kills the running tweens linked to `target`; returns how many.
     int Kill(const Object* target, bool complete = false);
     void KillAll(bool complete = false);
-    // The running tweens (sequences count once, not their parts).
-    std::vector<TweenPtr> Running() const;
 
 private:
     std::vector<TweenPtr> tweens_;

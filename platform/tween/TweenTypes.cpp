@@ -1,6 +1,6 @@
 #include "platform/tween/TweenTypes.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/tween/TweenAnimation.h"
 
 namespace hw {

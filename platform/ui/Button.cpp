@@ -1,6 +1,6 @@
 #include "platform/ui/Button.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 

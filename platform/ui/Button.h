@@ -2,7 +2,7 @@
 // Button: runs onClick when clicked (pressed and released over it) while
 // interactable. Press() does the same from code or the console.
 
-#include "platform/reflect/EventList.h"
+#include "platform/objects/EventList.h"
 #include "platform/ui/Selectable.h"
 
 namespace hw {

@@ -8,8 +8,8 @@
 // A canvas under another element's rect is part of that tree and its own
 // sorting is not used.
 
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 

@@ -1,8 +1,8 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/math/Mathf.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 

@@ -4,7 +4,7 @@
 // it is, and takes pointers only if every group above it blocks raycasts.
 // ignoreParentGroups stops the walk at this group. Disabled groups count for nothing.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 

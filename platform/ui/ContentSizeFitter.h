@@ -3,7 +3,7 @@
 // group's or text's preferred size) on the axes set to PreferredSize, so a
 // scroll list's content grows with its rows. Applied every frame by the UI system.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 

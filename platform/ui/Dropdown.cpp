@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/core/SceneObject.h"
 #include "platform/log/Debug.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/scene/World.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -51,12 +51,6 @@ void Dropdown::AddOptions(const std::vector<std::string>& texts) {
 
 void Dropdown::AddOptions(const std::vector<DropdownOption>& more) {
     options.insert(options.end(), more.begin(), more.end());
-    RefreshShownValue();
-}
-
-void Dropdown::ClearOptions() {
-    options.clear();
-    value_ = 0;
     RefreshShownValue();
 }
 

@@ -43,7 +43,6 @@ public:
     void SetValueWithoutNotify(int v);
     void AddOptions(const std::vector<std::string>& texts);
     void AddOptions(const std::vector<DropdownOption>& more);
-    void ClearOptions();
     void RefreshShownValue();
 
     void Show();

@@ -6,8 +6,8 @@
 // The colour drawn is color x the selectable's tint x the toggle's alpha x the
 // canvas groups' alpha; only `color` is scene data.
 
-#include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/objects/Component.h"
 #include "platform/ui/UIDrawList.h"
 
 namespace hw {
@@ -29,7 +29,6 @@ public:
 
     Color canvasTint() const { return tint_; }
     void SetCanvasTint(Color c) { tint_ = c; }
-    float canvasAlpha() const { return crossAlpha_; }
     void SetCanvasAlpha(float a) { crossAlpha_ = a; }
     // The colour as drawn, with tint and group alpha.
     Color DrawnColor() const;

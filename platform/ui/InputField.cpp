@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/input/Input.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 

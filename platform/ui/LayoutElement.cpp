@@ -1,6 +1,6 @@
 #include "platform/ui/LayoutElement.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 
 namespace hw {
 

@@ -2,7 +2,7 @@
 // LayoutElement: overrides the size a layout group gives its object, or
 // takes it out of the layout (ignoreLayout). Negative sizes mean "not set".
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace hw {

@@ -1,8 +1,8 @@
 #pragma once
 // What a pointer event tells its handler. Positions are screen pixels.
 
-#include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Ref.h"
 
 namespace hw {
 

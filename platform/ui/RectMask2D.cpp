@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/SceneObject.h"
+#include "platform/objects/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace hw {

@@ -3,7 +3,7 @@
 // A scroll list's viewport carries one so rows scrolled out of view can be
 // neither seen nor clicked.
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 #include "platform/render/Rect.h"
 
 namespace hw {

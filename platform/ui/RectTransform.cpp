@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 
@@ -69,24 +69,6 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     anchoredPosition_ = v;
     hasApplied_ = false;
     Apply();
-}
-
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
-
-Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition() + Mul(sizeDelta_, Vector2{1 - pivot_.x, 1 - pivot_.y});
-}
-
-void RectTransform::SetOffsetMin(Vector2 v) {
-    Vector2 max = offsetMax();
-    sizeDelta_ = max - v;
-    SetAnchoredPosition(v + Mul(sizeDelta_, pivot_));
-}
-
-void RectTransform::SetOffsetMax(Vector2 v) {
-    Vector2 min = offsetMin();
-    sizeDelta_ = v - min;
-    SetAnchoredPosition(min + Mul(sizeDelta_, pivot_));
 }
 
 Vector2 RectTransform::size() const {

@@ -14,8 +14,8 @@
 
 #include <array>
 
-#include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 #include "platform/render/Rect.h"
 
 namespace hw {
@@ -42,11 +42,6 @@ public:
     void SetPivot(Vector2 v);
     void SetSizeDelta(Vector2 v);
     void SetAnchoredPosition(Vector2 v);
-    // The lower-left and upper-right corners relative to their anchors.
-    Vector2 offsetMin() const;
-    Vector2 offsetMax() const;
-    void SetOffsetMin(Vector2 v);
-    void SetOffsetMax(Vector2 v);
 
     // The rect in the element's own space, the pivot at the origin.
     Rect rect() const;

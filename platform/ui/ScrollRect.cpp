@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/SceneObject.h"
 #include "platform/math/Mathf.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace hw {

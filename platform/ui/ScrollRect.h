@@ -5,8 +5,8 @@
 // its top-left. Normalised positions run 0..1: vertical 1 is the top,
 // horizontal 0 the left. The viewport defaults to the scroll rect's own rect.
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Ref.h"
 #include "platform/render/Rect.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/ValueEvent.h"

@@ -1,8 +1,8 @@
 #include "platform/ui/Selectable.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/scene/World.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UISystem.h"

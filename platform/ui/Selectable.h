@@ -5,9 +5,9 @@
 // after a press, highlighted while hovered, else normal. Colour changes are
 // immediate. A press selects it; a press elsewhere deselects it.
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Ref.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace hw {
@@ -50,7 +50,6 @@ public:
     bool IsInteractable() const;
     SelectionState currentState() const;
     bool isPointerInside() const { return pointerInside_; }
-    bool isPointerDown() const { return pointerDown_; }
     void Select();
     // Applies the state's colour to the target graphic (the UI system does this every frame).
     void RefreshTint();

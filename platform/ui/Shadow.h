@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace hw {

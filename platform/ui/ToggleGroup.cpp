@@ -1,8 +1,8 @@
 #include "platform/ui/ToggleGroup.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/scene/World.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 #include "platform/ui/Toggle.h"
 
 namespace hw {
@@ -18,12 +18,6 @@ std::vector<Toggle*> ToggleGroup::Toggles() const {
     for (Toggle* t : gameObject()->world()->FindObjectsOfType<Toggle>(true))
         if (t->group() == this) out.push_back(t);
     return out;
-}
-
-bool ToggleGroup::AnyTogglesOn() const {
-    for (Toggle* t : Toggles())
-        if (t->isOn()) return true;
-    return false;
 }
 
 bool ToggleGroup::AnyTogglesOnBesides(const Toggle& toggle) const {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/objects/Component.h"
 
 namespace hw {
 
@@ -20,7 +20,6 @@ public:
 
     // The live toggles naming this group, in creation order.
     std::vector<Toggle*> Toggles() const;
-    bool AnyTogglesOn() const;
     bool AnyTogglesOnBesides(const Toggle& toggle) const;
     void SetAllTogglesOff();
     // Called by a toggle that turned on: the others turn off.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Ref.h"
 #include "platform/render/Rect.h"
 #include "platform/ui/TextAnchor.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/SceneObject.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
-#include "platform/scene/World.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"

@@ -18,9 +18,9 @@
 #include <map>
 #include <vector>
 
-#include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
-#include "platform/scene/EngineSystem.h"
+#include "platform/objects/EngineSystem.h"
+#include "platform/objects/Ref.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UIDrawList.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/ValueEvent.h"
 
-#include "platform/reflect/TypeRegistry.h"
+#include "platform/objects/TypeRegistry.h"
 
 namespace hw::detail {
 

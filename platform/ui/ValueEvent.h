@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/reflect/EventList.h"
-#include "platform/reflect/FieldTraits.h"
+#include "platform/objects/EventList.h"
+#include "platform/objects/FieldTraits.h"
 
 namespace hw {
 

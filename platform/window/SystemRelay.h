@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/scene/EngineSystem.h"
+#include "platform/objects/EngineSystem.h"
 
 namespace hw {
 

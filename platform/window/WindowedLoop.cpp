@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/console/ConsoleHooks.h"
+#include "platform/al/SoundOutput.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/console/ConsoleHooks.h"
 #include "platform/device/Application.h"
 #include "platform/gl/GlRenderSystem.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/World.h"
 #include "platform/overlay/DevOverlay.h"
-#include "platform/scene/World.h"
-#include "platform/sound/SoundOutput.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/window/SystemRelay.h"

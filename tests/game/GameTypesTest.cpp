@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/reflect/TypeRegistry.h"
+#include "platform/objects/TypeRegistry.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tests/game/RegisterOnce.h"
 

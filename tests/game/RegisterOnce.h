@@ -2,7 +2,7 @@
 // The engine's and the game's types, registered once per test binary: fixtures
 // that build components by name call this from their SetUp.
 
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 
 #include "game/GameTypes.h"
 

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/assets/Asset.h"
-#include "platform/core/SceneObject.h"
 #include "platform/device/DataPaths.h"
 #include "platform/gl/GlTypes.h"
-#include "platform/input/TouchButton.h"
 #include "platform/loader/Template.h"
 #include "platform/log/Debug.h"
-#include "platform/scene/World.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/World.h"
 #include "platform/scenes/SceneSystem.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/touchcontrols/TouchButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "tests/game/RegisterOnce.h"

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/assets/Asset.h"
 #include "platform/gl/GlTypes.h"
 #include "platform/log/Debug.h"
+#include "platform/objects/World.h"
 #include "platform/render/Screen.h"
-#include "platform/scene/World.h"
 #include "platform/scenes/SceneSystem.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowedLoop.h"

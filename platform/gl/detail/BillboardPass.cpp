@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/gl/detail/GlShaders.h"
 #include "platform/gl/detail/GlTextureCache.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/scene/World.h"
 
 namespace hw::gl {
 

@@ -2,9 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/core/Transform.h"
 #include "platform/gl/detail/GlProgram.h"
 #include "platform/math/Mathf.h"
+#include "platform/objects/Transform.h"
 #include "platform/render/Camera.h"
 
 namespace hw::gl {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/SceneObject.h"
 #include "platform/gl/detail/FontAtlas.h"
 #include "platform/gl/detail/GlShaders.h"
 #include "platform/gl/detail/GlTextureCache.h"
+#include "platform/objects/SceneObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/RectTransform.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/core/Transform.h"
-#include "platform/scene/World.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 
 namespace hw::loader {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/loader/internal/RefFinder.h"
 #include "platform/loader/internal/ValueReader.h"
-#include "platform/scene/World.h"
+#include "platform/objects/World.h"
 
 namespace hw::loader {
 namespace {

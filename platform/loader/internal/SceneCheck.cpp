@@ -3,10 +3,10 @@
 #include <set>
 #include <utility>
 
-#include "platform/core/LayerMask.h"
 #include "platform/loader/internal/RefFinder.h"
 #include "platform/loader/internal/ValueReader.h"
-#include "platform/reflect/TypeRegistry.h"
+#include "platform/objects/LayerMask.h"
+#include "platform/objects/TypeRegistry.h"
 
 namespace hw::loader {
 namespace {

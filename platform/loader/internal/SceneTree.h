@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/datafile/DataFile.h"
 #include "platform/loader/SceneSettings.h"
-#include "platform/loader/internal/Json.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
-#include "platform/reflect/TypeInfo.h"
+#include "platform/objects/TypeInfo.h"
 
 namespace hw::loader {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/assets/Asset.h"
-#include "platform/core/Transform.h"
 #include "platform/loader/internal/ValueReader.h"
-#include "platform/reflect/TypeRegistry.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/TypeRegistry.h"
 
 namespace hw::loader {
 namespace {
@@ -158,7 +158,7 @@ bool TreeReader::LoadTemplate(const std::string& path, const Origin& at, const J
     std::string error;
     std::string full = AssetDatabase::Resolve(path, error);
     Json parsed;
-    bool ok = !full.empty() && ReadJsonFile(full, parsed, error);
+    bool ok = !full.empty() && datafile::Read(full, parsed, error);
     if (!ok) {
         Fail(at, "cannot read template '" + path + "': " + error);
         parsed = Json(Json::value_t::discarded);

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "platform/core/LayerMask.h"
 #include "platform/loader/internal/TreeReader.h"
 #include "platform/loader/internal/ValueReader.h"
+#include "platform/objects/LayerMask.h"
 
 namespace hw::loader {
 namespace {

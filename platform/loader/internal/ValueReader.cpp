@@ -9,7 +9,7 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/loader/AssetCheck.h"
-#include "platform/reflect/TypeRegistry.h"
+#include "platform/objects/TypeRegistry.h"
 
 namespace hw::loader {
 namespace {

@@ -1,22 +1,22 @@
 #pragma once
 // Turns JSON into the Value a registered field, method argument or record
 // takes, checking its kind against the field's description. Shared by the
-// scene loader, data assets and the console.
+// scene loader and data assets; the console reads values through ValueText.h.
 
-#include <functional>
 #include <string>
 
+#include "platform/datafile/DataFile.h"
 #include "platform/loader/LoadReport.h"
-#include "platform/loader/internal/Json.h"
-#include "platform/reflect/TypeInfo.h"
-#include "platform/reflect/Value.h"
+#include "platform/loader/ValueText.h"
+#include "platform/objects/TypeInfo.h"
+#include "platform/objects/Value.h"
 
 namespace hw::loader {
 
-// Resolves a reference: `path` names an object (by id or path); `component`
-// is the component type written beside it, or null. Sets `out` or `error`.
-using RefResolver = std::function<bool(const std::string& path, const TypeInfo* component,
-                                       const TypeDesc& desc, ObjectLink& out, std::string& error)>;
+// Messages name kinds and pointers as every data file's do.
+using datafile::KindOf;
+using datafile::PointerIndex;
+using datafile::PointerKey;
 
 struct ValueContext {
     std::string file;

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
 
 namespace hw::detail {
 namespace {

@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/core/Object.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Object.h"
 
 namespace hw {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Mathf.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
 namespace hw::detail {

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Ref.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
 #include "platform/physics/detail/PhysicsScene.h"
 
 namespace hw::detail {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/PhysicsScene.h"

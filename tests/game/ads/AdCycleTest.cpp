@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/PlatformTypes.h"
 #include "platform/ads/AdsService.h"
 #include "platform/ads/AdsSystem.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/input/InputSystem.h"
 #include "platform/settings/GameSettings.h"
 #include "platform/store/PlayerPrefs.h"

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/PlatformTypes.h"
 #include "platform/ads/AdsService.h"
 #include "platform/ads/AdsSystem.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/InputSystem.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/PlatformTypes.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/device/DataPaths.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/settings/GameSettings.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/PlatformTypes.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioLog.h"

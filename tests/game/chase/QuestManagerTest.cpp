@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/log/Debug.h"
-#include "platform/core/SceneObject.h"
+#include "platform/objects/SceneObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"

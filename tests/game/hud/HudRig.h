@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/PlatformTypes.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/store/PlayerPrefs.h"

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
+#include "platform/console/ConsoleHooks.h"
 #include "platform/input/ConsoleInput.h"
 #include "platform/input/InputSystem.h"
-#include "platform/console/ConsoleHooks.h"
 #include "platform/render/Camera.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
-#include "platform/scene/World.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tests/game/RegisterOnce.h"
 

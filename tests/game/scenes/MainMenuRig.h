@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/assets/Asset.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/device/Application.h"

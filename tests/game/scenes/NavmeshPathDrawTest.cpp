@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/assets/Asset.h"
 #include "platform/input/ConsoleInput.h"
 #include "platform/input/InputSystem.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/input/ConsoleInput.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Debug.h"

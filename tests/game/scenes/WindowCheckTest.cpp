@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/assets/Asset.h"
 #include "platform/log/Debug.h"
 #include "platform/navigation/NavMeshSurface.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/AudioSource.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/device/Application.h"
 #include "platform/input/ConsoleInput.h"
 #include "platform/input/InputSystem.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
-#include "platform/PlatformTypes.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/InputSystem.h"

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/loader/Template.h"
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/game/hud/HudRig.h"
-#include "tests/platform/TestWorld.h"
 #include "tests/helpers/TempDir.h"
+#include "tests/platform/TestWorld.h"
 
 #include "game/core/SaveKeys.h"
 #include "game/tasks/TaskItem.h"

@@ -17,14 +17,16 @@ constexpr const char* kController = R"({
     { "name": "Walking", "type": "Bool" },
     { "name": "Speed", "type": "Float", "default": 0 },
     { "name": "Open", "type": "Trigger" },
-    { "name": "Wave", "type": "Trigger" }
+    { "name": "Wave", "type": "Trigger" },
+    { "name": "Mood", "type": "Int" }
   ],
   "states": [
     { "name": "Idle", "clip": "x0.json" },
     { "name": "Walk", "clip": "x1.json" },
     { "name": "Run" },
     { "name": "Waving" },
-    { "name": "Open", "clip": "x1.json" }
+    { "name": "Open", "clip": "x1.json" },
+    { "name": "Angry" }
   ],
   "defaultState": "Idle",
   "transitions": [
@@ -41,7 +43,11 @@ constexpr const char* kController = R"({
     { "from": "Waving", "to": "Idle", "duration": 0, "hasExitTime": true, "exitTime": 1 },
     { "from": "Any State", "to": "Open", "duration": 0, "canTransitionToSelf": false,
       "conditions": [ { "parameter": "Open", "mode": "If" } ] },
-    { "from": "Open", "to": "Idle", "duration": 0, "hasExitTime": true, "exitTime": 1 }
+    { "from": "Open", "to": "Idle", "duration": 0, "hasExitTime": true, "exitTime": 1 },
+    { "from": "Idle", "to": "Angry", "duration": 0,
+      "conditions": [ { "parameter": "Mood", "mode": "Equals", "threshold": 3 } ] },
+    { "from": "Angry", "to": "Idle", "duration": 0,
+      "conditions": [ { "parameter": "Mood", "mode": "NotEqual", "threshold": 3 } ] }
   ] })";
 
 class AnimatorTest : public hwtest::WorldTest {
@@ -70,7 +76,7 @@ protected:
     hw::Animator* animator = nullptr;
 };
 
-TEST_F(AnimatorTest, TransitionsFollowBoolFloatAndTriggerParameters) {
+TEST_F(AnimatorTest, TransitionsFollowBoolIntFloatAndTriggerParameters) {
     ASSERT_TRUE(animator->runtimeController());
     struct Step {
         const char* what;
@@ -95,12 +101,16 @@ TEST_F(AnimatorTest, TransitionsFollowBoolFloatAndTriggerParameters) {
              a.SetTrigger("Open");
              a.ResetTrigger("Open");
          }, 0.05, "Idle"},
+        {"an int equal to the threshold: angry", [](hw::Animator& a) { a.SetInteger("Mood", 3); }, 0.05,
+         "Angry"},
+        {"another int: back to idle", [](hw::Animator& a) { a.SetInteger("Mood", 4); }, 0.05, "Idle"},
     };
     for (const Step& s : steps) {
         s.act(*animator);
         Seconds(s.seconds);
         EXPECT_EQ(State(), s.state) << s.what;
     }
+    EXPECT_EQ(animator->GetInteger("Mood"), 4);
     // The trigger was used by the transition that took it.
     animator->SetTrigger("Open");
     Frames(1);
@@ -124,6 +134,23 @@ TEST_F(AnimatorTest, CrossFadeBlendsTheTwoClips) {
     const auto info = animator->GetCurrentAnimatorStateInfo();
     EXPECT_EQ(info.shortNameHash, hw::Animator::StringToHash("Walk"));
     EXPECT_GT(info.normalizedTime, 0.2f);
+
+    // Called from code, a cross-fade blends the same way into the state it names.
+    animator->SetBool("Walking", false);
+    Frames(1);
+    ASSERT_EQ(State(), "Idle");
+    animator->CrossFade("Open", 0.5f);
+    Seconds(0.25);
+    EXPECT_TRUE(animator->IsInTransition());
+    EXPECT_EQ(animator->GetNextAnimatorStateInfo().name, "Open");
+    EXPECT_NEAR(body->transform()->localPosition().x, 0.5f, 0.05f);
+    Seconds(0.3);
+    EXPECT_EQ(State(), "Open");
+    EXPECT_FLOAT_EQ(body->transform()->localPosition().x, 1);
+    hw::LogCapture log;
+    animator->CrossFade("Nowhere", 0.5f);
+    EXPECT_EQ(log.Count(hw::LogLevel::Warning), 1u) << "an unknown state is named and nothing starts";
+    EXPECT_FALSE(animator->IsInTransition());
 }
 
 TEST_F(AnimatorTest, UnknownParametersAreReportedOnceAndEnablingStartsOver) {

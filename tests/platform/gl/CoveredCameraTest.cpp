@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"

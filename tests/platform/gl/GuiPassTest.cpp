@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/gl/ReferenceRun.h"

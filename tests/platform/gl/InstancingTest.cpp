@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"

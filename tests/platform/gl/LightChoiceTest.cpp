@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/gl/detail/Lighting.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
 #include "platform/render/Light.h"
 #include "tests/platform/TestWorld.h"
 

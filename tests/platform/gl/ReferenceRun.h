@@ -29,6 +29,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Screen.h"
 #include "platform/scenes/SceneSystem.h"
+#include "platform/touchcontrols/TouchControlTypes.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UITypes.h"
 #include "platform/window/WindowedLoop.h"
@@ -92,6 +93,7 @@ public:
         hw::RegisterRenderTypes();
         hw::RegisterUITypes();
         hw::RegisterInputTypes();
+        hw::RegisterTouchControlTypes();
         hw::RegisterAudioTypes();
         hw::RegisterGlTypes();
         world = std::make_unique<hw::World>();

@@ -155,6 +155,22 @@ TEST_F(InputTest, KeyboardAxesEaseRawAxesDoNot) {
     EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0.0f) << "opposite keys cancel";
 }
 
+// Opening a panel mid-walk: nothing held carries on into it.
+TEST_F(InputTest, ResetInputAxesZeroesEasedHeldAndThisFramesAxes) {
+    const float dt = static_cast<float>(hwtest::kFrame);
+    ScriptedInput::KeyDown("D");
+    Frames(10);
+    Input::SetVirtualAxis("Vertical", 0.8f);  // an on-screen stick held up
+    Input::AddAxisDelta("Mouse X", 0.5f);     // a look pad drag this frame
+    ASSERT_GT(Input::GetAxis("Horizontal"), 0.2f);
+    Input::ResetInputAxes();
+    for (const char* axis : {"Horizontal", "Vertical", "Mouse X"})
+        EXPECT_EQ(Input::GetAxis(axis), 0.0f) << axis;
+    Frames(1);
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), 3 * dt, 1e-5) << "the held key eases in from rest";
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f) << "the stick must be held anew";
+}
+
 TEST_F(InputTest, MouseAxesArePerFrameDeltas) {
     hw::Screen::SetSize(1280, 720);
     ScriptedInput::MouseTo(100, 100);

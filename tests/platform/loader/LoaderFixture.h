@@ -8,11 +8,11 @@
 
 #include "platform/Engine.h"
 #include "platform/assets/Asset.h"
-#include "platform/core/LayerMask.h"
 #include "platform/loader/DataAsset.h"
 #include "platform/loader/LoaderTypes.h"
 #include "platform/loader/ScenePlan.h"
 #include "platform/loader/Template.h"
+#include "platform/objects/LayerMask.h"
 #include "tests/helpers/TempDir.h"
 #include "tests/platform/TestWorld.h"
 

@@ -79,11 +79,32 @@ TEST_F(TransformTest, ChildrenInOrderAndBadIndices) {
     EXPECT_EQ(p->GetChild(1)->name(), "b");
     p->GetChild(2)->SetSiblingIndex(0);
     EXPECT_EQ(p->GetChild(0)->name(), "c");
+    hw::Transform* a = p->GetChild(1);
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    a->SetAsLastSibling();
+    EXPECT_EQ(p->GetChild(2), a);
+    EXPECT_EQ(a->GetSiblingIndex(), 2);
+    a->SetAsFirstSibling();
+    EXPECT_EQ(p->GetChild(0), a);
+    EXPECT_EQ(p->GetChild(1)->name(), "c") << "the others keep their order";
     hw::LogCapture logs;
     EXPECT_EQ(p->GetChild(3), nullptr);
     EXPECT_EQ(p->GetChild(-1), nullptr);
     EXPECT_EQ(logs.Count(hw::LogLevel::Error), 2u);
     EXPECT_EQ(world.Find("P/b"), p->GetChild(2)->gameObject());
+}
+
+TEST_F(TransformTest, TurnsAboutAPointAndReadsDirectionsBack) {
+    hw::Transform* t = world.CreateObject("Camera")->transform();
+    t->SetPosition({5, 1, 0});
+    t->SetForward({-1, 0, 0});  // facing the origin
+    ExpectNear(t->forward(), {-1, 0, 0}, "SetForward");
+    ExpectNear(t->InverseTransformDirection({-1, 0, 0}), {0, 0, 1}, "ahead, in its own frame");
+    ExpectNear(t->InverseTransformDirection({0, 0, 1}), {1, 0, 0}, "world +Z is to its right");
+    // A quarter turn about the vertical through the origin: it still faces the origin.
+    t->RotateAround({0, 0, 0}, {0, 1, 0}, 90);
+    ExpectNear(t->position(), {0, 1, -5}, "moved round the point");
+    ExpectNear(t->forward(), {0, 0, 1}, "and turned with it");
 }
 
 }  // namespace

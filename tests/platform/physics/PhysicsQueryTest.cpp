@@ -78,6 +78,16 @@ TEST_F(PhysicsQueryTest, QueriesFindWhatTheirMasksAndTriggerRulesAllow) {
         {"a sphere sweep reaches each shape a radius early",
          [&] { return Physics::SphereCastAll(o, 0.25f, fwd, 12); },
          "Trigger@1.75 Crate@4.25 Ball@10.25"},
+        {"the nearest hit of the same sweep",
+         [&] { return One(Physics::SphereCast(o, 0.25f, fwd, hit, 12), hit); }, "Trigger@1.75"},
+        {"the nearest hit of the sweep, ignoring triggers",
+         [&] {
+             return One(Physics::SphereCast(o, 0.25f, fwd, hit, 12,
+                                            hw::LayerMask::kDefaultRaycastLayers,
+                                            QueryTriggerInteraction::Ignore),
+                        hit);
+         },
+         "Crate@4.25"},
         {"a sweep starting inside a trigger reports it first at 0",
          [&] { return Physics::SphereCastAll({0, 1, 2.5f}, 0.25f, fwd, 3); },
          "Trigger@0.00 Crate@1.75"},

@@ -99,6 +99,12 @@ TEST_F(RigidbodyTest, KinematicBodiesFollowTheirTransformAndPushOthers) {
     EXPECT_NEAR(pusher->transform()->position().x, 0.5f, 1e-3f) << "MovePosition reaches the transform";
     EXPECT_GT(crate->transform()->position().x, 0.9f) << "the crate was pushed along";
     EXPECT_NEAR(pusher->velocity().x, 0.05f / 0.02f, 0.01f);
+    const hw::Quaternion turned = hw::Quaternion::Euler(0, 30, 0);
+    pusher->MoveRotation(turned);
+    Steps(1);
+    EXPECT_NEAR(hw::Quaternion::Angle(pusher->transform()->rotation(), turned), 0, 0.01f)
+        << "MoveRotation reaches the transform";
+    EXPECT_NEAR(pusher->transform()->position().x, 0.5f, 1e-3f) << "and leaves the position";
 
     // Setting a dynamic body's transform teleports it.
     crate->transform()->SetPosition({10, 3, 0});

@@ -70,6 +70,9 @@ TEST_F(CameraTest, WorldToViewportMatchesHandWorkedPoints) {
         Vector3 screen = cam->WorldToScreenPoint(c.world);
         ExpectNear(screen, {c.viewport.x * 1280, c.viewport.y * 720, c.viewport.z},
                    std::string(c.what) + " (screen)", 1e-3f);
+        if (c.viewport.z > 0)
+            ExpectNear(cam->ScreenToWorldPoint(screen), c.world,
+                       std::string(c.what) + " (back from the screen)", 1e-3f);
     }
 }
 

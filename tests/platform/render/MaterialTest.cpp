@@ -60,7 +60,7 @@ TEST_F(MaterialTest, BadFilesAreRefusedWithThePlace) {
         const char* text;
         const char* where;
     } cases[] = {
-        {"[1, 2]", "not a JSON object"},
+        {"[1, 2]", "a material holds an object, got a list"},
         {R"({"colors": {"_Color": "red"}})", "/colors/_Color"},
         {R"({"ints": {"_Flip": 0.5}})", "/ints/_Flip"},
         {R"({"textures": {"_MainTex": {"offset": [1]}}})", "/textures/_MainTex/offset"},

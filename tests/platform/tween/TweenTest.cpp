@@ -210,6 +210,31 @@ TEST_F(TweenTest, KillingAndLosingTheTarget) {
     }
 }
 
+// A door's swing made once and played again: without auto-kill a finished tween
+// stays alive and restarts from its start.
+TEST_F(TweenTest, AutoKillDecidesWhetherAFinishedTweenCanRunAgain) {
+    for (bool autoKill : {true, false}) {
+        auto* door = world.CreateObject("Door")->transform();
+        bool killed = false;
+        auto t = Tween::Move(door, {2, 0, 0}, 0.5f)->SetAutoKill(autoKill)->OnKill([&] {
+            killed = true;
+        });
+        Frames(40);
+        EXPECT_TRUE(t->IsComplete()) << autoKill;
+        EXPECT_EQ(t->IsActive(), !autoKill) << autoKill;
+        EXPECT_EQ(killed, autoKill) << autoKill;
+        t->Restart();
+        Frames(1);
+        if (autoKill) {
+            EXPECT_EQ(door->position().x, 2) << "a killed tween stays dead";
+        } else {
+            EXPECT_LT(door->position().x, 1) << "back near the start, moving again";
+            Frames(40);
+            EXPECT_EQ(door->position().x, 2);
+        }
+    }
+}
+
 // A component with a colour field, as a sprite renderer has.
 class Tinted : public hw::Component {
 public:

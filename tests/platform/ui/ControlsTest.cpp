@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -174,6 +176,35 @@ TEST_F(ControlsTest, InputFieldTakesTypingWhileFocused) {
     field->ActivateInputField();
     field->Append("-12a.5");
     EXPECT_EQ(field->text(), "-125");
+}
+
+TEST_F(ControlsTest, ScrollListMovesToANormalisedPositionFromCode) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* view = Element("View", canvas, 0, 0, 200, 200);
+    auto* scroll = Add<hw::ScrollRect>(view);
+    scroll->horizontal = true;
+    auto* content = Element("Content", view, 0, -200, 400, 400);  // top-left at the view's
+    scroll->content = content;
+    Frames(1);
+    struct Case {
+        float vertical, horizontal;
+        hw::Vector2 position;  // the content's, where it ends
+    } cases[] = {
+        {0, 0, {0, 0}},         // the bottom-left corner in view
+        {1, 1, {-200, -200}},   // the top-right
+        {0.25f, 0.5f, {-100, -50}},
+        {2, -1, {0, -200}},     // clamped to the ends
+    };
+    for (const Case& c : cases) {
+        scroll->SetVerticalNormalizedPosition(c.vertical);
+        scroll->SetHorizontalNormalizedPosition(c.horizontal);
+        EXPECT_NEAR(content->anchoredPosition().x, c.position.x, 1e-3) << c.horizontal;
+        EXPECT_NEAR(content->anchoredPosition().y, c.position.y, 1e-3) << c.vertical;
+        EXPECT_NEAR(scroll->verticalNormalizedPosition(), std::clamp(c.vertical, 0.0f, 1.0f),
+                    1e-3);
+        EXPECT_NEAR(scroll->horizontalNormalizedPosition(), std::clamp(c.horizontal, 0.0f, 1.0f),
+                    1e-3);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/input/InputTypes.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Screen.h"
+#include "platform/touchcontrols/TouchControlTypes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         hw::Screen::SetSize(800, 600);
         hw::RegisterInputTypes();
+        hw::RegisterTouchControlTypes();
         hw::RegisterUITypes();
         world.AddSystem<hw::InputSystem>();
         ui = &world.AddSystem<hw::UISystem>(world);

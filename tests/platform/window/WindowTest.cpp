@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/input/Cursor.h"
+#include "platform/objects/World.h"
 #include "platform/render/Screen.h"
-#include "platform/scene/World.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowedLoop.h"
 #include "tests/platform/gl/ReferenceRun.h"

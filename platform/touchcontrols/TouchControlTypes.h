@@ -1,0 +1,8 @@
+#pragma once
+// Registers the on-screen controls: the stick, the buttons and the look pad.
+
+namespace hw {
+
+void RegisterTouchControlTypes();
+
+}  // namespace hw
