@@ -6,13 +6,12 @@
 #include "game/ads/AnalyticsTracker.h"
 #include "game/ads/DependencyStatus.h"
 #include "game/ads/show_ads.h"
+#include "game/core/RegisterEnum.h"
 
 namespace game {
 
 void RegisterAdsTypes() {
-    hw::RegisterEnum<DependencyStatus>(
-        "DependencyStatus",
-        {"Available", "UnavailableMissing", "UnavailableUpdating", "UnavailableOther"});
+    RegisterEnum<DependencyStatus>("DependencyStatus", kDependencyStatusNames);
     hw::TypeRegistry::Get<AdsControl>();
     hw::TypeRegistry::Get<show_ads>();
     hw::TypeRegistry::Get<AnalyticsTracker>();

@@ -15,12 +15,12 @@
 #include "game/chase/QuestManager.h"
 #include "game/chase/SoundManager.h"
 #include "game/chase/moveObstacle.h"
+#include "game/core/RegisterEnum.h"
 
 namespace game {
 
 void RegisterChaseTypes() {
-    hw::RegisterEnum<GrannyState>(
-        "GrannyState", {"Wandering", "Investigating", "Searching", "Chasing", "Returning"});
+    RegisterEnum<GrannyState>("GrannyState", kGrannyStateNames);
     hw::TypeRegistry::Get<GrannyAI>();
     hw::TypeRegistry::Get<BrokenItem>();
     hw::TypeRegistry::Get<BreakableObjectsManager>();

@@ -1,6 +1,8 @@
 #pragma once
 // GrannyState: the states of Granny's machine.
 
+#include "game/core/EnumNames.h"
+
 enum class GrannyState {
     Wandering = 0,
     Investigating = 1,
@@ -8,3 +10,5 @@ enum class GrannyState {
     Chasing = 3,
     Returning = 4,
 };
+inline constexpr auto kGrannyStateNames = game::EnumNames<GrannyState::Returning>(
+    {"Wandering", "Investigating", "Searching", "Chasing", "Returning"});

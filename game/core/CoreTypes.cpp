@@ -7,13 +7,13 @@
 #include "game/core/GainScript.h"
 #include "game/core/Mode.h"
 #include "game/core/PlayerValues.h"
+#include "game/core/RegisterEnum.h"
 
 namespace game {
 
 void RegisterCoreTypes() {
-    hw::RegisterEnum<Hestrel::Mode>("Mode", {"Free", "InInventoryLocating", "InMechanicSelecting",
-                                             "ReadingNote", "InSellerList"});
-    hw::RegisterEnum<Hestrel::CollactableType>("CollactableType", {"Money", "Experience"});
+    RegisterEnum<Hestrel::Mode>("Mode", Hestrel::kModeNames);
+    RegisterEnum<Hestrel::CollactableType>("CollactableType", Hestrel::kCollactableTypeNames);
     hw::TypeRegistry::Get<Hestrel::PlayerValues>();
     hw::TypeRegistry::Get<Hestrel::GainScript>();
     hw::TypeRegistry::Get<Hestrel::AdvancedGameManager>();

@@ -2,6 +2,8 @@
 // Mode: which overlay owns the player's input right now. The HUD's Escape handling, the tool
 // panel and the placement update read it; it starts at Free with every scene and is never saved.
 
+#include "game/core/EnumNames.h"
+
 namespace Hestrel {
 
 enum class Mode {
@@ -11,5 +13,7 @@ enum class Mode {
     ReadingNote = 3,
     InSellerList = 4,
 };
+inline constexpr auto kModeNames = game::EnumNames<Mode::InSellerList>(
+    {"Free", "InInventoryLocating", "InMechanicSelecting", "ReadingNote", "InSellerList"});
 
 }  // namespace Hestrel

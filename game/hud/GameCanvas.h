@@ -20,6 +20,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 namespace hw {
 class Image;
@@ -39,7 +40,7 @@ public:
     static inline hw::Ref<GameCanvas> Instance;
 
     hw::Ref<hw::SceneObject> Panel_WarningPanel;
-    int layerMaskForInteract = 0;  // layer mask
+    hw::LayerMask layerMaskForInteract;
     hw::Ref<hw::SceneObject> Panel_GameUI;
     hw::Ref<hw::SceneObject> Panel_Pause;
     hw::Ref<hw::SceneObject> Panel_Settings;

@@ -2,6 +2,8 @@
 // InteractionType: the verb of an item. The names are shown to the player ("Tap to Open") and
 // matched as task objectives, so they are spelled exactly so.
 
+#include "game/core/EnumNames.h"
+
 namespace Hestrel {
 
 enum class InteractionType {
@@ -22,5 +24,8 @@ enum class InteractionType {
     Build = 14,
     PickBox = 15,
 };
+inline constexpr auto kInteractionTypeNames = game::EnumNames<InteractionType::PickBox>(
+    {"Grab", "Sleep", "Carry", "Read", "Open", "Clean", "Talk", "Design", "Sit", "Repair", "None",
+     "Follow", "Remove", "Interact", "Build", "PickBox"});
 
 }  // namespace Hestrel

@@ -2,6 +2,7 @@
 
 #include "platform/objects/TypeBuilder.h"
 
+#include "game/core/RegisterEnum.h"
 #include "game/interaction/BinScript.h"
 #include "game/interaction/BoxScript.h"
 #include "game/interaction/CabinetScript.h"
@@ -18,16 +19,9 @@
 namespace game {
 
 void RegisterInteractionTypes() {
-    hw::RegisterEnum<Hestrel::ItemType>(
-        "ItemType",
-        {"Door",   "Key",       "Note",           "Cabinet", "None",    "Drawer",   "Box",
-         "MedKit", "Bed",       "ItemToMaintain", "NPC",     "Shop",    "MoneyBag", "Seller",
-         "Bin",    "Equipment", "OldPaper",       "Flower",  "Package", "Computer", "crockery"});
-    hw::RegisterEnum<Hestrel::InteractionType>(
-        "InteractionType",
-        {"Grab", "Sleep", "Carry", "Read", "Open", "Clean", "Talk", "Design", "Sit", "Repair",
-         "None", "Follow", "Remove", "Interact", "Build", "PickBox"});
-    hw::RegisterEnum<Hestrel::Hand_Type>("Hand_Type", {"Free", "Repair", "Build", "Clean", "Any"});
+    RegisterEnum<Hestrel::ItemType>("ItemType", Hestrel::kItemTypeNames);
+    RegisterEnum<Hestrel::InteractionType>("InteractionType", Hestrel::kInteractionTypeNames);
+    RegisterEnum<Hestrel::Hand_Type>("Hand_Type", Hestrel::kHandTypeNames);
     hw::TypeRegistry::Get<Hestrel::ItemScript>();
     hw::TypeRegistry::Get<Hestrel::KeyScript>();
     hw::TypeRegistry::Get<Hestrel::ItemToMaintainScript>();

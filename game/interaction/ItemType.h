@@ -1,6 +1,8 @@
 #pragma once
 // ItemType: what kind of thing an interactable item is; selects its action.
 
+#include "game/core/EnumNames.h"
+
 namespace Hestrel {
 
 enum class ItemType {
@@ -26,5 +28,9 @@ enum class ItemType {
     Computer = 19,
     crockery = 20,
 };
+inline constexpr auto kItemTypeNames = game::EnumNames<ItemType::crockery>(
+    {"Door",   "Key",       "Note",           "Cabinet", "None",    "Drawer",   "Box",
+     "MedKit", "Bed",       "ItemToMaintain", "NPC",     "Shop",    "MoneyBag", "Seller",
+     "Bin",    "Equipment", "OldPaper",       "Flower",  "Package", "Computer", "crockery"});
 
 }  // namespace Hestrel

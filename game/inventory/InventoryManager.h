@@ -10,6 +10,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 #include "game/inventory/InventoryMode.h"
 
@@ -32,7 +33,7 @@ public:
     hw::AssetRef<hw::Template> EquipmentUITemplate;
     hw::Ref<hw::SceneObject> Container_Decoration;
     hw::Ref<hw::SceneObject> Container_Poster;
-    int layermask = 0;                       // layer mask
+    hw::LayerMask layermask;
     hw::Ref<hw::SceneObject> CreatedObject;  // the hologram while placing
     hw::Ref<hw::SceneObject> Panel_LocatingInfo;
 

@@ -2,6 +2,7 @@
 
 #include "platform/objects/TypeBuilder.h"
 
+#include "game/core/RegisterEnum.h"
 #include "game/inventory/EquipmentScript.h"
 #include "game/inventory/EquipmentType.h"
 #include "game/inventory/InventoryManager.h"
@@ -12,8 +13,8 @@
 namespace game {
 
 void RegisterInventoryTypes() {
-    hw::RegisterEnum<EquipmentType>("EquipmentType", {"Decoration", "Poster"});
-    hw::RegisterEnum<InventoryMode>("InventoryMode", {"SellerShopIsOpen", "PlayerInventoryIsOpen"});
+    RegisterEnum<EquipmentType>("EquipmentType", kEquipmentTypeNames);
+    RegisterEnum<InventoryMode>("InventoryMode", kInventoryModeNames);
     hw::TypeRegistry::Get<PhysicalEquipmentDetails>();
     hw::TypeRegistry::Get<EquipmentScript>();
     hw::TypeRegistry::Get<InventoryManager>();

@@ -11,7 +11,7 @@ void BasicRigidBodyPush::OnControllerColliderHit(const hw::ControllerColliderHit
     if (!canPush) return;
     hw::Rigidbody* body = hit.rigidbody;
     if (!body || body->isKinematic()) return;
-    if ((static_cast<unsigned>(pushLayers) & (1u << body->gameObject()->layer())) == 0) return;
+    if (!pushLayers.Contains(body->gameObject()->layer())) return;
     // What lies underneath the player is stood on, not pushed.
     if (hit.moveDirection.y < -0.3f) return;
     hw::Vector3 push(hit.moveDirection.x, 0, hit.moveDirection.z);

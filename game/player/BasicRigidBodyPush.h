@@ -2,6 +2,7 @@
 // BasicRigidBodyPush: lets the character controller shove loose bodies on pushLayers.
 
 #include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 namespace hw {
 template <class T>
@@ -12,7 +13,7 @@ namespace Hestrel {
 
 class BasicRigidBodyPush : public hw::Component {
 public:
-    int pushLayers = 0;  // layer mask
+    hw::LayerMask pushLayers;
     bool canPush = false;
     float strength = 1.1f;
 

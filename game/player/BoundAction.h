@@ -1,6 +1,8 @@
 #pragma once
 // BoundAction: the three interaction keys the settings file's [bindings] names.
 
+#include "game/core/EnumNames.h"
+
 namespace game {
 
 enum class BoundAction {
@@ -8,5 +10,7 @@ enum class BoundAction {
     Repair = 1,
     Grab = 2,
 };
+inline constexpr auto kBoundActionNames =
+    game::EnumNames<BoundAction::Grab>({"Interact", "Repair", "Grab"});
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // EnumName: an enumerator's registered name, the text the player sees and the task chain
-// matches. The registration is the one list of names, so the two can never drift apart.
+// matches. What is registered is the list of names kept beside the enum (EnumNames.h), so
+// the two can never drift apart.
 
 #include <string>
 #include <typeinfo>

@@ -5,6 +5,7 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 namespace hw {
 class Animator;
@@ -30,7 +31,7 @@ public:
     bool Grounded = true;
     float GroundedOffset = -0.14f;
     float GroundedRadius = 0.5f;
-    int GroundLayers = 0;  // layer mask
+    hw::LayerMask GroundLayers;
     float TopClamp = 90;
     float BottomClamp = -90;
     float _speed = 0;

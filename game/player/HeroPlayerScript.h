@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 #include "game/interaction/Hand_Type.h"
 
@@ -45,7 +46,7 @@ public:
     hw::Ref<PhysicalEquipmentDetails> GrableObject;
     hw::Ref<hw::CapsuleCollider> CapsuleCollider;
     hw::Ref<hw::AudioSource> AudioSource;
-    int LayersToCheck = 0;  // layer mask
+    hw::LayerMask LayersToCheck;
 
     // Repeats every 0.25 s from 1 s after start.
     void IncreaseStamina();

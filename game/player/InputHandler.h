@@ -5,6 +5,7 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 namespace hw {
 template <class T>
@@ -16,7 +17,7 @@ public:
     static inline hw::Ref<InputHandler> Instance;
 
     float _radius = 0;
-    int _mask = 0;  // layer mask
+    hw::LayerMask _mask;
     bool canClick = true;
     hw::Vector2 touchStartPos;
     hw::Vector2 touchEndPos;

@@ -2,6 +2,7 @@
 
 #include "platform/objects/TypeBuilder.h"
 
+#include "game/core/RegisterEnum.h"
 #include "game/player/BasicRigidBodyPush.h"
 #include "game/player/BoundAction.h"
 #include "game/player/BoundKeyButton.h"
@@ -36,7 +37,7 @@ void RegisterPlayerTypes() {
     hw::TypeRegistry::Get<Hestrel::MapMarker>();
     hw::TypeRegistry::Get<Hestrel::TargetPointer>();
     hw::TypeRegistry::Get<Hestrel::ShakableObject>();
-    hw::RegisterEnum<game::BoundAction>("BoundAction", {"Interact", "Repair", "Grab"});
+    RegisterEnum<game::BoundAction>("BoundAction", kBoundActionNames);
     hw::TypeRegistry::Get<BoundKeyButton>();
 }
 

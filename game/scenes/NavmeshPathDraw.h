@@ -13,6 +13,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/LayerMask.h"
 
 namespace hw {
 class LineRenderer;
@@ -28,7 +29,7 @@ public:
     hw::Ref<hw::Transform> destination;
     bool recalculatePath = true;
     float recalculationTime = 0.1f;
-    int groundLayers = 0;  // layer mask
+    hw::LayerMask groundLayers;
 
 private:
     hw::NavMeshPath path;

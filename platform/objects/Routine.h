@@ -10,15 +10,15 @@
 //   handle = StartRoutine(Swing());
 //
 // A routine resumes between frames (after Update), never in the frame it
-// waited in.
+// waited in. Its owner's object being deactivated or destroyed ends it; ending
+// destroys the coroutine frame, so locals are cleaned up.
 //
 // g++ 12 destroys a temporary with a destructor twice when it is made inside a
 // co_await expression. Lambdas that capture only `this`, pointers or numbers are
 // fine inline; anything owning memory (a captured string or shared_ptr, a
 // returned shared_ptr) goes in a named local first:
 //       auto ready = WaitUntil{[name] { return Find(name); }};
-//       co_await ready; Its owner's object being deactivated or destroyed ends it; ending
-// destroys the coroutine frame, so locals are cleaned up.
+//       co_await ready;
 
 #include <cstdint>
 #include <functional>

@@ -5,40 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/objects/TypeRegistry.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/animation/AnimationTypes.h"
-#include "platform/audio/AudioTypes.h"
-#include "platform/input/InputTypes.h"
-#include "platform/touchcontrols/TouchControlTypes.h"
-#include "platform/loader/LoaderTypes.h"
-#include "platform/physics/PhysicsTypes.h"
-#include "platform/render/RenderTypes.h"
-#include "platform/ui/UITypes.h"
+#include "tests/game/RegisterOnce.h"
 
-#include "game/ads/AdsTypes.h"
-#include "game/chase/ChaseTypes.h"
 #include "game/chase/QuestManager.h"
-#include "game/core/CoreTypes.h"
 #include "game/core/PlayerValues.h"
-#include "game/hud/HudTypes.h"
-#include "game/interaction/InteractionTypes.h"
-#include "game/inventory/InventoryTypes.h"
-#include "game/player/PlayerTypes.h"
 #include "game/player/VirtualAxis.h"
 #include "game/player/VirtualButton.h"
-#include "game/scenes/ScenesTypes.h"
 #include "game/store/ItemButtonsCreator.h"
-#include "game/store/StoreTypes.h"
 #include "game/tasks/TaskItem.h"
-#include "game/tasks/TasksTypes.h"
-#include "game/world/WorldTypes.h"
 
 namespace {
 
@@ -46,6 +31,19 @@ const hw::FieldInfo* OwnField(const hw::TypeInfo& type, const std::string& name)
     for (const hw::FieldInfo& f : type.fields)
         if (f.name == name) return &f;
     return nullptr;
+}
+
+// The game's types, told from the engine's and this binary's own by their C++ names, so
+// the set is the same whichever test registered them first.
+std::vector<const hw::TypeInfo*> GameTypes() {
+    std::vector<const hw::TypeInfo*> out;
+    for (const hw::TypeInfo* t : hw::TypeRegistry::All()) {
+        const std::string mangled = t->cppType.name();
+        const bool engine = mangled.rfind("N2hw", 0) == 0;
+        const bool testOwn = mangled.find("_GLOBAL__N_") != std::string::npos;
+        if (!engine && !testOwn) out.push_back(t);
+    }
+    return out;
 }
 
 template <class R>
@@ -57,72 +55,85 @@ void ExpectRecordRoundTrip(const char* label) {
     EXPECT_EQ(hw::FieldTraits<R>::ToValue(back), v) << label;
 }
 
-}  // namespace
+class GameTypesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hw::Debug::SetConsoleLevel(hw::LogLevel::Error);
+        hwtest::RegisterAllTypesOnce();
+    }
 
-TEST(GameTypes, RegisterCreateRoundTripAndKeepTheirNames) {
-    hw::Debug::SetConsoleLevel(hw::LogLevel::Error);
-    hw::RegisterInputTypes();
-    hw::RegisterTouchControlTypes();
-    hw::RegisterUITypes();
-    hw::RegisterAudioTypes();
-    hw::RegisterPhysicsTypes();
-    hw::RegisterRenderTypes();
-    hw::RegisterAnimationTypes();
-    hw::RegisterLoaderTypes();
+    // Every game component added to an object of its own under one live holder.
+    std::vector<std::pair<const hw::TypeInfo*, hw::Component*>> AddEveryComponent() {
+        std::vector<std::pair<const hw::TypeInfo*, hw::Component*>> added;
+        hw::SceneObject* holder = world.CreateObject("Holder");
+        for (const hw::TypeInfo* type : GameTypes()) {
+            if (!type->isComponent) continue;
+            EXPECT_TRUE(type->create) << type->name << ": a game component must be default-constructible";
+            if (!type->create) continue;
+            hw::SceneObject* obj = world.CreateObject(type->name, holder->transform());
+            added.emplace_back(type, obj->AddComponent(*type));
+        }
+        EXPECT_FALSE(added.empty());
+        return added;
+    }
+
     hw::World world;
-    hw::SceneObject* holder = world.CreateObject("Holder");
-    std::set<const hw::TypeInfo*> platformTypes;
-    for (const hw::TypeInfo* t : hw::TypeRegistry::All()) platformTypes.insert(t);
+};
 
-    hw::LogCapture log;
-    game::RegisterCoreTypes();
-    game::RegisterPlayerTypes();
-    game::RegisterInteractionTypes();
-    game::RegisterHudTypes();
-    game::RegisterTasksTypes();
-    game::RegisterInventoryTypes();
-    game::RegisterWorldTypes();
-    game::RegisterChaseTypes();
-    game::RegisterStoreTypes();
-    game::RegisterScenesTypes();
-    game::RegisterAdsTypes();
-    EXPECT_EQ(log.Count(hw::LogLevel::Error), 0u) << "two types share a name, or a field is bad";
-    std::vector<const hw::TypeInfo*> gameTypes;
-    for (const hw::TypeInfo* t : hw::TypeRegistry::All())
-        if (!platformTypes.count(t)) gameTypes.push_back(t);
+// Registration runs once in a process of its own, with nothing registered before it: two
+// types sharing a name, or a field that cannot be bound, log an error there.
+TEST(GameTypesRegistration, LogsNoErrorOnAFreshRegistry) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // re-runs this binary for the one test
+    EXPECT_EXIT(
+        {
+            hw::RegisterPlatformTypes();
+            hw::LogCapture log;
+            game::RegisterGameTypes();
+            for (const hw::LogEntry& e : log.Entries())
+                if (e.level == hw::LogLevel::Error) std::fprintf(stderr, "%s\n", e.text.c_str());
+            std::exit(log.Count(hw::LogLevel::Error) == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
-    // Every component: added to a live object, each field survives get -> set -> get, and a
-    // frame with all of them, none wired to anything, runs without a crash (each may report
-    // what its scene left unset).
-    int components = 0;
-    for (const hw::TypeInfo* type : gameTypes) {
-        if (!type->isComponent) continue;
-        SCOPED_TRACE(type->name);
-        ASSERT_TRUE(type->create) << "a game component must be default-constructible";
-        hw::SceneObject* obj = world.CreateObject(type->name, holder->transform());
-        hw::Component* c = obj->AddComponent(*type);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(obj->GetComponent(type->name), c) << "found by its registered name";
+TEST_F(GameTypesTest, EveryComponentIsAddedAndFoundByItsRegisteredName) {
+    for (auto [type, c] : AddEveryComponent()) {
+        ASSERT_NE(c, nullptr) << type->name;
+        EXPECT_EQ(c->gameObject()->GetComponent(type->name), c) << type->name;
+    }
+}
+
+TEST_F(GameTypesTest, EveryFieldReadsBackWhatWasWrittenToIt) {
+    for (auto [type, c] : AddEveryComponent()) {
+        ASSERT_NE(c, nullptr) << type->name;
         for (const hw::FieldInfo* f : type->AllFields()) {
             hw::Value before = f->get(c);
-            EXPECT_TRUE(f->set(c, before)) << f->name;
-            EXPECT_EQ(f->get(c), before) << f->name;
+            EXPECT_TRUE(f->set(c, before)) << type->name << "." << f->name;
+            EXPECT_EQ(f->get(c), before) << type->name << "." << f->name;
         }
-        ++components;
     }
-    EXPECT_GT(components, 0);
-    world.Step(1.0 / 60.0);
-    world.Step(1.0 / 60.0);
-    EXPECT_FALSE(log.Contains("not built yet")) << "every operation is built";
+}
 
+// None wired to anything: each may report what its scene left unset, but none crashes.
+TEST_F(GameTypesTest, AFrameWithEveryComponentUnwiredRunsAndEveryOperationIsBuilt) {
+    hw::LogCapture log;
+    AddEveryComponent();
+    world.Step(1.0 / 60.0);
+    world.Step(1.0 / 60.0);
+    EXPECT_FALSE(log.Contains("not built yet"));
+}
+
+TEST_F(GameTypesTest, RecordsRoundTrip) {
     ExpectRecordRoundTrip<Hestrel::PlayerValues>("PlayerValues");
     ExpectRecordRoundTrip<Hestrel::VirtualAxis>("VirtualAxis");
     ExpectRecordRoundTrip<Hestrel::VirtualButton>("VirtualButton");
     ExpectRecordRoundTrip<TaskItem>("TaskItem");
     ExpectRecordRoundTrip<ItemButtonsCreator>("ItemButtonsCreator");
     ExpectRecordRoundTrip<QuestManager::Quest>("Quest");
+}
 
-    // Enumerator names are shown to the player and matched as task objectives.
+// Enumerator names are shown to the player and matched as task objectives.
+TEST_F(GameTypesTest, EnumeratorNamesAreSpelledAsShownAndMatched) {
     struct EnumCase {
         const char* type;
         std::vector<std::string> names;
@@ -152,9 +163,10 @@ TEST(GameTypes, RegisterCreateRoundTripAndKeepTheirNames) {
                 EXPECT_EQ(info->ValueOf(e.names[i]), static_cast<int>(i)) << e.names[i];
         }
     }
+}
 
-    // Names reached by delayed calls and messages, fields in declared order, defaults,
-    // required references and the managers a type reaches through their slots.
+// Names reached by delayed calls and messages.
+TEST_F(GameTypesTest, MethodsCalledByNameAreRegistered) {
     struct MethodCase {
         const char* type;
         const char* method;
@@ -174,7 +186,9 @@ TEST(GameTypes, RegisterCreateRoundTripAndKeepTheirNames) {
         ASSERT_NE(t, nullptr) << m.type;
         EXPECT_NE(t->FindMethod(m.method), nullptr) << m.type << "." << m.method;
     }
+}
 
+TEST_F(GameTypesTest, FieldsKeepTheirDeclaredOrder) {
     const hw::TypeInfo* fpc = hw::TypeRegistry::Find("FirstPersonController");
     ASSERT_NE(fpc, nullptr);
     const std::vector<std::string> fpcFields = {
@@ -187,7 +201,9 @@ TEST(GameTypes, RegisterCreateRoundTripAndKeepTheirNames) {
     std::vector<std::string> own;
     for (const hw::FieldInfo& f : fpc->fields) own.push_back(f.name);
     EXPECT_EQ(own, fpcFields);
+}
 
+TEST_F(GameTypesTest, FreshComponentsHoldTheirDefaults) {
     struct DefaultCase {
         const char* type;
         const char* field;
@@ -212,7 +228,10 @@ TEST(GameTypes, RegisterCreateRoundTripAndKeepTheirNames) {
         ASSERT_NE(f, nullptr) << d.type << "." << d.field;
         EXPECT_EQ(f->get(fresh.get()), d.value) << d.type << "." << d.field;
     }
+}
 
+// What the scene check demands of a scene, and the managers a type reaches through slots.
+TEST_F(GameTypesTest, RequiredReferencesAndManagerSlots) {
     const hw::TypeInfo* canvas = hw::TypeRegistry::Find("GameCanvas");
     ASSERT_NE(canvas, nullptr);
     EXPECT_TRUE(OwnField(*canvas, "Text_Info")->required);
@@ -227,15 +246,18 @@ TEST(GameTypes, RegisterCreateRoundTripAndKeepTheirNames) {
     bool reachesHero = false;
     for (std::type_index s : item->requiredSingletons) reachesHero |= s == hero->cppType;
     EXPECT_TRUE(reachesHero) << "items reach the hero through its slot unchecked";
+}
 
-    // A scene event calls an operation by name: the consent button saves the consent.
+// A scene event calls an operation by name: the consent button saves the consent.
+TEST_F(GameTypesTest, TheConsentButtonSavesTheConsentByName) {
     const hw::TypeInfo* loader = hw::TypeRegistry::Find("SceneLoader");
     ASSERT_NE(loader, nullptr);
-    hw::SceneObject* menu = world.CreateObject("Menu");
-    hw::Component* sceneLoader = menu->AddComponent(*loader);
-    hw::PlayerPrefs::DeleteKey("PrivacyPolicy");
+    hw::Component* sceneLoader = world.CreateObject("Menu")->AddComponent(*loader);
+    const hw::MethodInfo* accept = loader->FindMethod("PrivacyPolicyAccept");
+    ASSERT_NE(accept, nullptr);
     hw::Value result;
-    ASSERT_NE(loader->FindMethod("PrivacyPolicyAccept"), nullptr);
-    EXPECT_TRUE(loader->FindMethod("PrivacyPolicyAccept")->call(sceneLoader, hw::Value(), result));
+    EXPECT_TRUE(accept->call(sceneLoader, hw::Value(), result));
     EXPECT_EQ(hw::PlayerPrefs::GetInt("PrivacyPolicy", 0), 1);
 }
+
+}  // namespace

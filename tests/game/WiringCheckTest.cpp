@@ -51,13 +51,10 @@ protected:
     WiringCheckTest() {
         hw::Debug::SetConsoleLevel(hw::LogLevel::Error);
         hwtest::RegisterAllTypesOnce();
-        hw::PlayerPrefs::Use(nullptr);
-        hw::PlayerPrefs::DeleteAll();
         hw::DataPaths::SetDataDir(data.Path());
     }
     ~WiringCheckTest() override {
         hw::AssetDatabase::SetRoot(oldRoot);
-        hw::PlayerPrefs::DeleteAll();
     }
 
     static bool Mentions(const std::vector<std::string>& faults, const std::string& text) {

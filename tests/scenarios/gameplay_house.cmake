@@ -2,5 +2,6 @@
 # bin's bag and box stages, three parcels ordered on the computer, both drawers, the closet
 # with its medkit and cobweb, the storage cobweb, the garage's roller door and the money
 # bags; the last line prints the money after the three bags.
-hw_scenario_run(gameplay_house 0 "1450" scenes/Gameplay.json gameplay_house.txt --seed 3
-                --settings ${CMAKE_CURRENT_SOURCE_DIR}/no-ads.toml)
+hw_game_run(scenario.gameplay_house STATUS 0 TEXT "1450" FRESH SCENE scenes/Gameplay.json
+            SCENARIO gameplay_house.txt ARGS --seed 3
+            --settings ${CMAKE_CURRENT_SOURCE_DIR}/no-ads.toml)

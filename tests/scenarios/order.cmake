@@ -3,5 +3,7 @@
 # Each checks the sounds every scene plays, the settings saved in the menu applied from a
 # scene's first frame, the ads shown and closed, and Granny's chase (of a cat she finds by
 # a broken plate; of a cat on a wardrobe, out of her reach).
-hw_scenario_run(order_gameplay_first 0 "[5.5, 0, 0.6]" Startup order_gameplay_first.txt --seed 3)
-hw_scenario_run(order_chase_first 0 "SoundManager" Startup order_chase_first.txt --seed 3)
+hw_game_run(scenario.order_gameplay_first STATUS 0 TEXT "[5.5, 0, 0.6]" FRESH SCENE Startup
+            SCENARIO order_gameplay_first.txt ARGS --seed 3)
+hw_game_run(scenario.order_chase_first STATUS 0 TEXT "SoundManager" FRESH SCENE Startup
+            SCENARIO order_chase_first.txt ARGS --seed 3)

@@ -36,8 +36,6 @@ protected:
 
     void SetUp() override {
         hwtest::RegisterAllTypesOnce();
-        hw::PlayerPrefs::Use(nullptr);
-        hw::PlayerPrefs::DeleteAll();
         hw::GameSettings s;
         s.ads.latency = 0.1;
         s.ads.autoClose = 1.5;

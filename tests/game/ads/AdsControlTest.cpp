@@ -48,6 +48,7 @@ protected:
     void SetUp() override {
         hwtest::RegisterAllTypesOnce();
         hw::Screen::SetSize(1280, 720);
+        hw::AudioListener::Reset();  // an interstitial holds its pause
         world.AddSystem<hw::InputSystem>();
         service = &world.AddSystem<hw::AdsSystem>(world).service();
         settings.ads.latency = 0.1;

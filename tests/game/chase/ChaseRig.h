@@ -13,6 +13,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/app/PlatformTypes.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -52,8 +53,8 @@ protected:
         hw::Debug::SetConsoleLevel(hw::LogLevel::Error);
         hw::RegisterPlatformTypes();
         game::RegisterGameTypes();
-        hw::PlayerPrefs::DeleteAll();
         hw::Random::InitState(12345);  // Granny's look-arounds are drawn
+        hw::AudioListener::Reset();    // a paused listener would hold every clip
         cacheDir = std::filesystem::temp_directory_path() /
                    ("hw-chase-test-" + std::to_string(::getpid()));
         hw::NavigationSystem::SetCacheDir(cacheDir.string());
@@ -92,7 +93,6 @@ protected:
     }
     ~ChaseRig() override {
         hw::Time::SetTimeScale(1);
-        hw::PlayerPrefs::DeleteAll();
         hw::NavigationSystem::SetCacheDir("");
         std::error_code ec;
         std::filesystem::remove_all(cacheDir, ec);

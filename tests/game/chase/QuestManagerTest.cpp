@@ -22,9 +22,7 @@ using game::SaveKeys::CurrentQuestIndex;
 
 class QuestManagerTest : public hwtest::WorldTest {
 protected:
-    void SetUp() override { hw::PlayerPrefs::DeleteAll(); }
     void TearDown() override {
-        hw::PlayerPrefs::DeleteAll();
         hw::Time::SetTimeScale(1);
     }
 

@@ -21,7 +21,6 @@ protected:
     hw::AudioSource* source = nullptr;
 
     void SetUp() override {
-        hw::PlayerPrefs::Use(nullptr);
         hud = std::make_unique<hudtest::HudRig>(world);
         Frames(1);
         cues = hud->audio;

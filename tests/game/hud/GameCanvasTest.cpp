@@ -31,8 +31,6 @@ protected:
     Hestrel::GameCanvas* canvas = nullptr;
 
     void SetUp() override {
-        hw::PlayerPrefs::Use(nullptr);
-        hw::PlayerPrefs::DeleteAll();
         hw::RenderSettings::Reset();
         hw::AudioLog::Clear();
         hud = std::make_unique<hudtest::HudRig>(world);

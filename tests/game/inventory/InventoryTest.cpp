@@ -68,11 +68,8 @@ protected:
     hw::SceneObject* shop = nullptr;
 
     void SetUp() override {
-        hw::PlayerPrefs::Use(nullptr);
-        hw::PlayerPrefs::DeleteAll();
         hud = std::make_unique<hudtest::HudRig>(world);
     }
-    void TearDown() override { hw::PlayerPrefs::DeleteAll(); }
 
     PhysicalEquipmentDetails* Kind(const std::string& name, EquipmentType type, int price, int exp) {
         hw::SceneObject* o = world.CreateObject(name);
@@ -414,7 +411,7 @@ TEST_F(InventoryTest, TheHologramStandsOnTheNearestSurfaceTheRayMeets) {
     inv->Buy(Slot(0));
     inv->LoadMyInventory();
     inv->HologramOffset = 0;
-    inv->layermask = 1;
+    inv->layermask = hw::LayerMask{1};
     for (float y : {-1.0f, 0.0f}) {
         hw::SceneObject* slab = world.CreateObject(y == 0 ? "Floor" : "Ground");
         slab->transform()->SetPosition({0, y, 3});
@@ -523,7 +520,7 @@ TEST_F(InventoryTest, APosterHologramLiesFlatOnTheWallFaceItIsAimedAt) {
     inv->Buy(Slot(1));
     inv->LoadMyInventory();
     inv->HologramOffset = 0;
-    inv->layermask = 1;
+    inv->layermask = hw::LayerMask{1};
     hw::SceneObject* wall = world.CreateObject("Wall");
     wall->SetTag("Wall");
     wall->transform()->SetLocalScale({0.2f, 3, 6});

@@ -99,7 +99,7 @@ TEST_F(FirstPersonControllerTest, HeadingFollowsTheCameraYawOnly) {
 TEST_F(FirstPersonControllerTest, WalkingIntoALooseBoxShovesItAlongTheWalk) {
     auto* push = body->AddComponent<Hestrel::BasicRigidBodyPush>();
     push->canPush = true;
-    push->pushLayers = 1 << 9;
+    push->pushLayers = hw::LayerMask{1u << 9};
     const struct {
         int layer;
         bool kinematic;

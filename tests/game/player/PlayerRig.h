@@ -71,13 +71,13 @@ protected:
         camera = eye->AddComponent<hw::Camera>();
         look = eye->AddComponent<Hestrel::CameraScript>();
         fpc = body->AddComponent<Hestrel::FirstPersonController>();
-        fpc->GroundLayers = 1;
+        fpc->GroundLayers = hw::LayerMask{1};
         fpc->Camera = eye;
         if (withHero) {
             hero = body->AddComponent<Hestrel::HeroPlayerScript>();
             hero->firstPersonController = fpc;
             hero->characterController = controller;
-            hero->LayersToCheck = 1;
+            hero->LayersToCheck = hw::LayerMask{1};
         } else {
             Hestrel::HeroPlayerScript::Instance = managers->AddComponent<Hestrel::HeroPlayerScript>();
         }

@@ -69,10 +69,7 @@ protected:
     HouseSaveTest() {
         hwtest::RegisterAllTypesOnce();
         hw::Debug::SetConsoleLevel(hw::LogLevel::Error);
-        hw::PlayerPrefs::Use(nullptr);
-        hw::PlayerPrefs::DeleteAll();
     }
-    ~HouseSaveTest() override { hw::PlayerPrefs::DeleteAll(); }
 };
 
 TEST_F(HouseSaveTest, WhatThePlayerChangedComesBackAndOnlyThatIsWritten) {

@@ -41,8 +41,6 @@ protected:
         oldRoot_ = hw::AssetDatabase::Root();
         hw::AssetDatabase::SetRoot(dir.Path());
         hw::AssetDatabase::ClearCache();
-        hw::PlayerPrefs::Use(nullptr);
-        hw::PlayerPrefs::DeleteAll();
         hw::AudioListener::Reset();
         hw::QualitySettings::Reset();
         hw::SettingsFile::SetCurrent({});

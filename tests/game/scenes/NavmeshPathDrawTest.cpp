@@ -60,7 +60,7 @@ protected:
     }
 
     // The line's owner floats 1.5 above the floor behind the wall.
-    NavmeshPathDraw* Guide(bool recalculate, int groundLayers = 1,
+    NavmeshPathDraw* Guide(bool recalculate, hw::LayerMask groundLayers = {1},
                            std::shared_ptr<hw::Material> own = nullptr) {
         world.BeginConstruction();
         hw::SceneObject* o = Object("Guide", {0, 1.5f, -6});
@@ -104,7 +104,7 @@ TEST_F(NavmeshPathDrawTest, LineFollowsThePathAroundTheWallFromGroundToGround) {
 
 TEST_F(NavmeshPathDrawTest, AMaterialOfItsOwnIsKept) {
     auto own = hw::Material::Create("Unlit/Color");
-    Guide(true, 1, own);
+    Guide(true, {1}, own);
     EXPECT_EQ(line->sharedMaterial(), own);
 }
 
@@ -123,10 +123,10 @@ TEST_F(NavmeshPathDrawTest, WithoutGroundBelowTheFloatingTargetThereIsNoPath) {
     // Left at 3 units up, the target is too far above the mesh to be found on it.
     target->SetPosition({0, 5, 6});
     hw::LogCapture quiet;
-    Guide(true, /*groundLayers=*/0);
+    Guide(true, /*groundLayers=*/{});
     EXPECT_EQ(line->positionCount(), 0);
     // The same target over the floor's layer is brought down to it.
-    Guide(true, 1);
+    Guide(true, {1});
     EXPECT_GE(line->positionCount(), 3);
 }
 

@@ -50,8 +50,6 @@ protected:
         hw::Debug::SetConsoleLevel(hw::LogLevel::Error);
         hw::RegisterPlatformTypes();
         game::RegisterGameTypes();
-        hw::PlayerPrefs::Use(nullptr);
-        hw::PlayerPrefs::DeleteAll();
         world.AddSystem<hw::TweenSystem>();
 
         // "Gameplay" is a one-object scene of a folder of its own.
@@ -77,7 +75,6 @@ protected:
     ~WindowCheckTest() override {
         hw::NavigationSystem::SetCacheDir("");
         hw::AssetDatabase::SetRoot(oldRoot);
-        hw::PlayerPrefs::DeleteAll();
     }
 
     // Window i's trigger stands at x = 6 * (i + 1); its viewpoint looks at it from 3 back.
@@ -109,7 +106,7 @@ protected:
         hw::SceneObject* line = Object("Guide", {0, 1, 0});
         line->AddComponent<hw::LineRenderer>();
         guide = line->AddComponent<NavmeshPathDraw>();
-        guide->groundLayers = 1;
+        guide->groundLayers = hw::LayerMask{1};
         if (windows > 0) guide->destination = triggers[0]->transform();
 
         player = Object("Player", {0, 0, -8});

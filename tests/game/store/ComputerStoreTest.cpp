@@ -54,8 +54,6 @@ protected:
 
     void SetUp() override {
         hwtest::RegisterAllTypesOnce();
-        hw::PlayerPrefs::Use(nullptr);
-        hw::PlayerPrefs::DeleteAll();
         hw::AudioLog::Clear();
     }
 

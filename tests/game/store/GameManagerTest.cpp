@@ -39,8 +39,6 @@ protected:
 
     void SetUp() override {
         hwtest::RegisterAllTypesOnce();
-        hw::PlayerPrefs::Use(nullptr);
-        hw::PlayerPrefs::DeleteAll();
         world.AddSystem<hw::InputSystem>();
     }
 

@@ -37,8 +37,6 @@ protected:
 
     void SetUp() override {
         hwtest::RegisterAllTypesOnce();
-        hw::PlayerPrefs::Use(nullptr);
-        hw::PlayerPrefs::DeleteAll();
         hw::InputQueue::Clear();
         world.AddSystem<hw::InputSystem>();
         world.BeginConstruction();
@@ -47,7 +45,7 @@ protected:
         cam->AddComponent<hw::Camera>();
         handler = world.CreateObject("Input")->AddComponent<InputHandler>();
         handler->_radius = 0.2f;
-        handler->_mask = -1;
+        handler->_mask = hw::LayerMask{hw::LayerMask::kEverything};
         manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
         world.EndConstruction();
         Steps(1);

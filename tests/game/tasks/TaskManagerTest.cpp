@@ -44,14 +44,12 @@ struct Spec {
 class TaskManagerTest : public hwtest::WorldTest {
 protected:
     void SetUp() override {
-        hw::PlayerPrefs::DeleteAll();
         hwtest::Trace().clear();
         rig = std::make_unique<hudtest::HudRig>(world);
         hw::TypeRegistry::Get<EventProbe>();
         world.CreateObject("Door")->AddComponent<EventProbe>();
         world.CreateObject("Gate")->AddComponent<EventProbe>();
     }
-    void TearDown() override { hw::PlayerPrefs::DeleteAll(); }
 
     static std::shared_ptr<hw::Template> RowTemplate() {
         // A folder of its own: tests run side by side in separate processes.

@@ -9,6 +9,7 @@
 
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/random/Random.h"
 #include "platform/render/Light.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Text.h"
@@ -39,7 +40,7 @@ protected:
         return o->transform();
     }
     void SetUp() override {
-        hw::PlayerPrefs::DeleteAll();
+        hw::Random::InitState(1);  // the pauses and targets are drawn: the same each run
         hw::SceneObject* ground = world.CreateObject("Street");
         ground->AddComponent<hw::NavMeshSurface>();
         Block(world, ground->transform(), "Floor", {0, -0.5f, 0}, {30, 1, 30});
@@ -71,7 +72,6 @@ protected:
         }
         Frames(1);
     }
-    void TearDown() override { hw::PlayerPrefs::DeleteAll(); }
     static hw::NavMeshAgent* Agent(CivilianController* c) {
         return c->gameObject()->GetComponent<hw::NavMeshAgent>();
     }

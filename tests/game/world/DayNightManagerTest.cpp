@@ -32,12 +32,10 @@ protected:
     int sunrises = 0;
 
     void SetUp() override {
-        hw::PlayerPrefs::DeleteAll();
         hw::RenderSettings::Reset();
     }
     void TearDown() override {
         hw::Time::SetTimeScale(1);
-        hw::PlayerPrefs::DeleteAll();
         hw::RenderSettings::Reset();
     }
     // Builds the clock; its start-up runs on the first frame.

@@ -27,7 +27,6 @@ protected:
     hw::SceneObject* hero = nullptr;
 
     void SetUp() override {
-        hw::PlayerPrefs::DeleteAll();
         hw::SceneObject* canvas = world.CreateObject("Canvas");
         panel = world.CreateObject("Panel_Speech", canvas->transform());
         panel->SetActive(false);
@@ -44,7 +43,6 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        hw::PlayerPrefs::DeleteAll();
         hw::Time::SetTimeScale(1);
     }
 };

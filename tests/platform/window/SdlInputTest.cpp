@@ -7,6 +7,7 @@
 #include "platform/input/ControllerButtons.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Screen.h"
 #include "platform/window/SdlInput.h"
 #include "tests/platform/TestWorld.h"
 
@@ -17,8 +18,10 @@ class SdlInputTest : public WorldTest {
 protected:
     void SetUp() override {
         world.AddSystem<hw::InputSystem>();
-        // A window of 640 x 360 points drawn at 1280 x 720 pixels (a high-DPI screen).
+        // A window of 640 x 360 points drawn at 1280 x 720 pixels (a high-DPI screen), told
+        // to the input layer and the screen as the window does.
         input.SetSizes(640, 360, 1280, 720);
+        hw::Screen::SetSize(1280, 720);
     }
     void Send(SDL_Event e) { input.Handle(e); }
     static SDL_Event Key(Uint32 type, SDL_Scancode sc, Uint8 repeat = 0) {
