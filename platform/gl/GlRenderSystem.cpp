@@ -144,6 +144,7 @@ void GlRenderSystem::Impl::Frame() {
     if (!scene.Ensure(rw, rh, q.antiAliasing) && !scene.Ensure(rw, rh, 0)) return;
     if (!final.Ensure(sw, sh, 0)) return;
     drawItems = 0;
+    textures.SetAnisotropy(static_cast<float>(q.anisotropy));
 
     items.clear();
     if (world) gl::MeshPass::Collect(res, items);

@@ -41,50 +41,73 @@ GlTextureCache::GlTextureCache() {
             spot[static_cast<size_t>((y * n + x) * 4 + 3)] = static_cast<std::uint8_t>(a * a * 255.0f);
         }
     particle_ = MakeTexture(n, n, spot.data(), true);
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+        GLfloat most = 1;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+        maxAnisotropy_ = std::max(1.0f, most);
+    }
 }
 
 GlTextureCache::~GlTextureCache() {
-    for (auto& [k, e] : entries_) glDeleteTextures(1, &e.tex);
+    for (auto& [k, e] : entries_) {
+        if (e.srgb.tex) glDeleteTextures(1, &e.srgb.tex);
+        if (e.raw.tex) glDeleteTextures(1, &e.raw.tex);
+    }
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &particle_);
 }
 
-unsigned GlTextureCache::Upload(const Texture2D& t, Entry& e) {
+unsigned GlTextureCache::Refresh(const Texture2D& t, Upload& u, bool srgb) {
     if (t.width() <= 0 || t.height() <= 0 ||
         t.pixels().size() != static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4)
         return white_;
     int filter = t.filterMode == FilterMode::Point ? 0 : 1;
     int wrap = t.wrapMode == TextureWrapMode::Clamp ? 0 : 1;
-    if (e.tex && e.version == t.version() && e.filter == filter && e.wrap == wrap) return e.tex;
-    if (!e.tex) glGenTextures(1, &e.tex);
-    glBindTexture(GL_TEXTURE_2D, e.tex);
-    if (e.version != t.version()) {
+    const float anisotropy = filter ? anisotropy_ : 1.0f;
+    if (u.tex && u.version == t.version() && u.filter == filter && u.wrap == wrap && u.anisotropy == anisotropy)
+        return u.tex;
+    if (!u.tex) glGenTextures(1, &u.tex);
+    glBindTexture(GL_TEXTURE_2D, u.tex);
+    if (u.version != t.version()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t.pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, t.width(), t.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, t.pixels().data());
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    e.version = t.version();
-    e.filter = filter;
-    e.wrap = wrap;
-    return e.tex;
+    if (maxAnisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+    u.version = t.version();
+    u.filter = filter;
+    u.wrap = wrap;
+    u.anisotropy = anisotropy;
+    return u.tex;
 }
 
-unsigned GlTextureCache::Get(const std::shared_ptr<const Texture2D>& texture) {
+unsigned GlTextureCache::Fetch(const std::shared_ptr<const Texture2D>& texture, bool srgb) {
     if (!texture) return white_;
     auto s = standIns_.find(texture.get());
     if (s != standIns_.end()) return s->second;
     Entry& e = entries_[texture.get()];
     if (e.keep != texture) {
-        if (e.tex) glDeleteTextures(1, &e.tex);
+        // Another texture at the address of one gone.
+        for (unsigned tex : {e.srgb.tex, e.raw.tex})
+            if (tex) glDeleteTextures(1, &tex);
         e = Entry{};
         e.keep = texture;
     }
-    return Upload(*texture, e);
+    return Refresh(*texture, srgb ? e.srgb : e.raw, srgb);
+}
+
+unsigned GlTextureCache::Get(const std::shared_ptr<const Texture2D>& texture) { return Fetch(texture, true); }
+
+unsigned GlTextureCache::GetRaw(const std::shared_ptr<const Texture2D>& texture) { return Fetch(texture, false); }
+
+void GlTextureCache::SetAnisotropy(float amount) {
+    anisotropy_ = std::clamp(std::isfinite(amount) ? amount : 1.0f, 1.0f, maxAnisotropy_);
 }
 
 void GlTextureCache::SetStandIn(const Texture2D* texture, unsigned glTexture) {
@@ -94,7 +117,8 @@ void GlTextureCache::SetStandIn(const Texture2D* texture, unsigned glTexture) {
 void GlTextureCache::Collect() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.keep.use_count() <= 1) {
-            glDeleteTextures(1, &it->second.tex);
+            for (unsigned tex : {it->second.srgb.tex, it->second.raw.tex})
+                if (tex) glDeleteTextures(1, &tex);
             it = entries_.erase(it);
         } else {
             ++it;
