@@ -58,13 +58,13 @@ GlTextureCache::~GlTextureCache() {
     glDeleteTextures(1, &particle_);
 }
 
-unsigned GlTextureCache::Refresh(const Texture2D& t, Upload& u, bool srgb) {
+unsigned GlTextureCache::Refresh(const Texture2D& t, Upload& u, bool srgb, bool anisotropic) {
     if (t.width() <= 0 || t.height() <= 0 ||
         t.pixels().size() != static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4)
         return white_;
     int filter = t.filterMode == FilterMode::Point ? 0 : 1;
     int wrap = t.wrapMode == TextureWrapMode::Clamp ? 0 : 1;
-    const float anisotropy = filter ? anisotropy_ : 1.0f;
+    const float anisotropy = filter && anisotropic ? anisotropy_ : 1.0f;
     if (u.tex && u.version == t.version() && u.filter == filter && u.wrap == wrap && u.anisotropy == anisotropy)
         return u.tex;
     if (!u.tex) glGenTextures(1, &u.tex);
@@ -87,7 +87,7 @@ unsigned GlTextureCache::Refresh(const Texture2D& t, Upload& u, bool srgb) {
     return u.tex;
 }
 
-unsigned GlTextureCache::Fetch(const std::shared_ptr<const Texture2D>& texture, bool srgb) {
+unsigned GlTextureCache::Fetch(const std::shared_ptr<const Texture2D>& texture, bool srgb, bool anisotropic) {
     if (!texture) return white_;
     auto s = standIns_.find(texture.get());
     if (s != standIns_.end()) return s->second;
@@ -99,12 +99,14 @@ unsigned GlTextureCache::Fetch(const std::shared_ptr<const Texture2D>& texture, 
         e = Entry{};
         e.keep = texture;
     }
-    return Refresh(*texture, srgb ? e.srgb : e.raw, srgb);
+    return Refresh(*texture, srgb ? e.srgb : e.raw, srgb, anisotropic);
 }
 
-unsigned GlTextureCache::Get(const std::shared_ptr<const Texture2D>& texture) { return Fetch(texture, true); }
+unsigned GlTextureCache::Get(const std::shared_ptr<const Texture2D>& texture, bool anisotropic) {
+    return Fetch(texture, true, anisotropic);
+}
 
-unsigned GlTextureCache::GetRaw(const std::shared_ptr<const Texture2D>& texture) { return Fetch(texture, false); }
+unsigned GlTextureCache::GetRaw(const std::shared_ptr<const Texture2D>& texture) { return Fetch(texture, false, false); }
 
 void GlTextureCache::SetAnisotropy(float amount) {
     anisotropy_ = std::clamp(std::isfinite(amount) ? amount : 1.0f, 1.0f, maxAnisotropy_);

@@ -8,8 +8,10 @@
 // as sRGB and the sampler hands them linear values; the UI, drawn over the
 // finished picture, and data textures (a normal map) read the bytes as they
 // are. A texture used both ways is uploaded once for each. Textures drawn
-// smooth are mipmapped and, where the driver offers it, filtered
-// anisotropically by the amount SetAnisotropy last gave.
+// smooth are mipmapped; those asked for anisotropic (floors and grass seen
+// edge-on) are filtered so by the amount SetAnisotropy last gave, where the
+// driver offers it. Only those: a software rasteriser pays about double for
+// every surface drawn that way.
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +31,7 @@ public:
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
     // The GL texture for `texture` as colour, read linear; a white one when it is null.
-    unsigned Get(const std::shared_ptr<const Texture2D>& texture);
+    unsigned Get(const std::shared_ptr<const Texture2D>& texture, bool anisotropic = false);
     // The GL texture for `texture` with its bytes read as they are.
     unsigned GetRaw(const std::shared_ptr<const Texture2D>& texture);
     unsigned white() const { return white_; }
@@ -59,8 +61,8 @@ private:
         std::shared_ptr<const Texture2D> keep;
         Upload srgb, raw;
     };
-    unsigned Fetch(const std::shared_ptr<const Texture2D>& texture, bool srgb);
-    unsigned Refresh(const Texture2D& t, Upload& u, bool srgb);
+    unsigned Fetch(const std::shared_ptr<const Texture2D>& texture, bool srgb, bool anisotropic);
+    unsigned Refresh(const Texture2D& t, Upload& u, bool srgb, bool anisotropic);
 
     std::unordered_map<const Texture2D*, Entry> entries_;
     std::unordered_map<const Texture2D*, unsigned> standIns_;

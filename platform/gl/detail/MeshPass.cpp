@@ -140,7 +140,8 @@ void MeshPass::SetMaterial(GlProgram& p, const Material& m, GlResources& res) {
     glActiveTexture(GL_TEXTURE0);
     bool encoded = false;
     if (tex != m.textures().end() && tex->second.texture) {
-        glBindTexture(GL_TEXTURE_2D, res.textures.Get(tex->second.texture));
+        const bool anisotropic = m.HasProperty("_Anisotropic") && m.GetFloat("_Anisotropic") > 0.5f;
+        glBindTexture(GL_TEXTURE_2D, res.textures.Get(tex->second.texture, anisotropic));
         encoded = res.textures.HasStandIn(tex->second.texture.get());
         p.Set("uTexST", glm::vec4(tex->second.scale.x, tex->second.scale.y, tex->second.offset.x,
                                   tex->second.offset.y));

@@ -16,7 +16,9 @@
 //   "Cutout" shader, else none], _RimColor [none: a glow of this colour over
 //   the lit surface, strongest round the silhouette], _SunFacing [0; 1: lit
 //   by the sun's direction alone at full strength whatever its intensity,
-//   plus ambient and no fog, as a moon shows its phase at night]. Colours are sRGB,
+//   plus ambient and no fog, as a moon shows its phase at night],
+//   _Anisotropic [0; 1: the texture is filtered anisotropically by the quality
+//   level's amount, for floors and grass seen edge-on]. Colours are sRGB,
 //   converted to linear light once here. Shaders named "Unlit..." are unlit. A
 //   material is see-through with a "Transparent"/"Fade" shader, a render
 //   queue from 2500, the _ALPHABLEND_ON keyword, or a colour alpha below 1.

@@ -164,6 +164,7 @@ TEST_F(LightLooks, AGrazingCheckerFloorKeepsItsSquaresWithAnisotropy) {
             if (((x / kSquare) + (y / kSquare)) % 2) checker->SetPixel(x, y, hw::Color::black());
     auto floor = hw::Material::Create("Unlit/Texture");
     floor->SetTexture("_MainTex", checker);
+    floor->SetFloat("_Anisotropic", 1);  // as the game's floors and grass are
     Shape(hw::PrimitiveType::Plane, {0, 0, 20}, {4, 1, 4}, floor);
     const hw::Camera* eye = Eye({0, 0.5f, 0}, {4, 0, 0});
     const int horizon = static_cast<int>(eye->WorldToScreenPoint({0, 0.5f, 1000}).y);
