@@ -7,7 +7,7 @@ namespace {
 
 std::vector<QualityLevel> Defaults() {
     return {
-        {"Very Low", 0, false, 15, 0, 0.5f, 2}, {"Low", 0, false, 20, 0, 0.75f, 2},
+        {"Very Low", 0, false, 15, 0, 0.5f, 1}, {"Low", 0, false, 20, 0, 0.75f, 1},
         {"Medium", 0, true, 20, 1, 1, 4},       {"High", 2, true, 40, 2, 1, 8},
         {"Very High", 4, true, 70, 3, 1, 16},   {"Ultra", 8, true, 150, 4, 1, 16},
     };
