@@ -1,7 +1,9 @@
 #pragma once
 // Assets named by path (sounds, sprites, materials, clips, data records),
 // loaded once and shared. Paths are relative to the asset root, '/'-separated;
-// absolute paths and ".." are refused.
+// absolute paths and ".." are refused. A path may name a part of a file after
+// a '#' ("models/chair.glb#2"): the file is found as usual and its loader is
+// given the part too.
 //
 // An asset type declares   static constexpr const char* kAssetKind = "AudioClip";
 // and registers a loader with AssetDatabase::RegisterLoader<T>(). Fields of type

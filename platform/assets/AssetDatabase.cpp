@@ -48,6 +48,11 @@ const std::string& AssetDatabase::Root() {
 }
 
 std::string AssetDatabase::Resolve(const std::string& assetPath, std::string& error) {
+    // A part of a file ("models/chair.glb#2") is looked for as its file.
+    if (auto hash = assetPath.find('#'); hash != std::string::npos && hash > 0) {
+        std::string file = Resolve(assetPath.substr(0, hash), error);
+        return file.empty() ? file : file + assetPath.substr(hash);
+    }
     std::filesystem::path p(assetPath);
     if (assetPath.empty() || p.is_absolute() || assetPath.find('\\') != std::string::npos ||
         assetPath.find('\0') != std::string::npos) {

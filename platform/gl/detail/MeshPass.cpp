@@ -15,9 +15,11 @@
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OutlineHighlight.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace hw::gl {
 
@@ -59,7 +61,7 @@ constexpr int kInstanceFloats = 16 + 9;
 constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
 
 bool SameDraw(const MeshItem& a, const MeshItem& b, bool meshOnly) {
-    if (a.mesh != b.mesh) return false;
+    if (a.mesh != b.mesh || !a.bones.empty() || !b.bones.empty()) return false;
     return meshOnly || (a.material == b.material && a.overlay == b.overlay);
 }
 
@@ -89,9 +91,45 @@ bool MeshPass::Build(std::string& error) {
     if (instancedBuilt_) glGenBuffers(1, &instanceBuffer_);
     instancedBuilt_ = instancedBuilt_ && instanceBuffer_ != 0;
     if (!instancedBuilt_) Debug::LogWarning("Meshes are drawn one by one: the instanced programs did not build: " + why);
+    why.clear();
+    skinnedBuilt_ = litSkinned_.Build("skinned mesh", shaders::kMeshSkinnedVertex, shaders::kMeshFragment, why) &&
+                    depthSkinned_.Build("skinned depth", shaders::kMeshSkinnedVertex, shaders::kDepthFragment, why);
+    if (!skinnedBuilt_) Debug::LogWarning("Skinned meshes are drawn in their bind pose: their programs did not build: " + why);
     instancing_ = instancedBuilt_;
     return true;
 }
+
+namespace {
+
+// What every drawn mesh takes from its renderer: material, layer, shadows, outline tint.
+void FillItem(MeshItem& item, const Renderer& r) {
+    item.material = r.sharedMaterial();
+    if (!item.material) {
+        static const std::shared_ptr<Material> fallback = Material::Create("Standard");
+        item.material = fallback;
+    }
+    item.transparent = IsTransparent(*item.material);
+    item.castShadows = r.castShadows && !item.transparent;
+    item.layer = r.gameObject()->layer();
+    item.sortingOrder = r.sortingOrder;
+    // An outline's surface tint reaches the renderers of its object and children.
+    for (Transform* t = r.transform(); t; t = t->parent()) {
+        auto* o = t->gameObject()->GetComponent<OutlineHighlight>();
+        if (o && o->enabled() && o->overlayIntensity > 0) {
+            item.overlay = {o->color.r, o->color.g, o->color.b, std::clamp(o->overlayIntensity, 0.0f, 1.0f)};
+            break;
+        }
+    }
+}
+
+void Bounds(MeshItem& item, const GlMesh& mesh, float grow) {
+    item.boundsCenter = glm::vec3(item.model * glm::vec4(mesh.center[0], mesh.center[1], mesh.center[2], 1.0f));
+    const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                                  glm::length(glm::vec3(item.model[2]))});
+    item.boundsRadius = mesh.radius * scale * grow;
+}
+
+}  // namespace
 
 void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
     World* world = World::Current();
@@ -106,29 +144,37 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
         item.mesh = mesh;
         item.model = ModelMatrix(*r->transform());
         item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        item.boundsCenter =
-            glm::vec3(item.model * glm::vec4(mesh->center[0], mesh->center[1], mesh->center[2], 1.0f));
-        const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
-                                      glm::length(glm::vec3(item.model[2]))});
-        item.boundsRadius = mesh->radius * scale;
-        item.material = r->sharedMaterial();
-        if (!item.material) {
-            static const std::shared_ptr<Material> fallback = Material::Create("Standard");
-            item.material = fallback;
-        }
-        item.transparent = IsTransparent(*item.material);
-        item.castShadows = r->castShadows && !item.transparent;
-        item.layer = r->gameObject()->layer();
-        item.sortingOrder = r->sortingOrder;
-        // An outline's surface tint reaches the renderers of its object and children.
-        for (Transform* t = r->transform(); t; t = t->parent()) {
-            auto* o = t->gameObject()->GetComponent<OutlineHighlight>();
-            if (o && o->enabled() && o->overlayIntensity > 0) {
-                item.overlay = {o->color.r, o->color.g, o->color.b,
-                                std::clamp(o->overlayIntensity, 0.0f, 1.0f)};
-                break;
+        Bounds(item, *mesh, 1.0f);
+        FillItem(item, *r);
+        out.push_back(std::move(item));
+    }
+    std::vector<Transform*> bones;
+    for (SkinnedMeshRenderer* r : world->FindObjectsOfType<SkinnedMeshRenderer>()) {
+        if (!r->enabled() || !r->meshRef().shared()) continue;
+        const Mesh& source = *r->meshRef().shared();
+        const GlMesh* mesh = res.meshes.Get(r->meshRef().shared());
+        if (!mesh) continue;
+        MeshItem item;
+        item.mesh = mesh;
+        item.model = ModelMatrix(*r->transform());
+        item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        if (mesh->boneCount > 0) {
+            r->FindBones(bones);
+            item.bones.resize(static_cast<size_t>(mesh->boneCount));
+            for (size_t b = 0; b < item.bones.size(); ++b) {
+                // A missing bone holds its vertices where the renderer's object puts the bind pose.
+                if (b >= bones.size() || !bones[b]) {
+                    item.bones[b] = item.model;
+                    continue;
+                }
+                glm::mat4 bind;
+                std::copy(source.bindposes[b].begin(), source.bindposes[b].end(), &bind[0][0]);
+                item.bones[b] = ModelMatrix(*bones[b]) * bind;
             }
         }
+        // Limbs reach past the bind pose's sphere as they swing.
+        Bounds(item, *mesh, 1.5f);
+        FillItem(item, *r);
         out.push_back(std::move(item));
     }
 }
@@ -289,13 +335,20 @@ int MeshPass::Draw(const ViewContext& view, GlResources& res, std::vector<const 
     // Uniforms belong to a program and the bound texture to neither, so the
     // material is set again whenever either changes.
     const GlProgram* program = &lit_;
+    bool skinnedInView = false;
     const GlProgram* materialProgram = nullptr;
     const Material* current = nullptr;
     std::uint64_t currentVersion = 0;
     int calls = 0;
     for (const Run& run : runs_) {
         const MeshItem& item = *run.first;
-        GlProgram& p = run.count > 1 ? litInstanced_ : lit_;
+        const bool skin = !item.bones.empty() && skinnedBuilt_;
+        GlProgram& p = run.count > 1 ? litInstanced_ : skin ? litSkinned_ : lit_;
+        if (skin && !skinnedInView) {
+            SetView(litSkinned_, view);
+            skinnedInView = true;
+            program = &litSkinned_;
+        }
         if (&p != program) {
             p.Use();
             program = &p;
@@ -324,8 +377,12 @@ void MeshPass::DrawRun(GlProgram& p, const Run& run, bool normals) {
         UnbindInstances();
         return;
     }
-    p.Set("uModel", item.model);
-    if (normals) p.Set("uNormalMat", item.normalMatrix);
+    if (!item.bones.empty() && skinnedBuilt_) {
+        p.SetArray("uBones", item.bones.data(), static_cast<int>(item.bones.size()));
+    } else {
+        p.Set("uModel", item.model);
+        if (normals) p.Set("uNormalMat", item.normalMatrix);
+    }
     glBindVertexArray(item.mesh->vao);
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
@@ -344,8 +401,9 @@ int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<MeshItem>& 
     glDisable(GL_CULL_FACE);  // planes and quads have one side but still cast
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    for (GlProgram* p : {&depthInstanced_, &depth_}) {
+    for (GlProgram* p : {&depthInstanced_, &depthSkinned_, &depth_}) {
         if (p == &depthInstanced_ && !instancing_) continue;
+        if (p == &depthSkinned_ && !skinnedBuilt_) continue;
         p->Use();
         p->Set("uViewProj", viewProj);
         p->Set("uTexST", glm::vec4(1, 1, 0, 0));
@@ -353,7 +411,9 @@ int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<MeshItem>& 
     const GlProgram* program = nullptr;
     int calls = 0;
     for (const Run& run : runs_) {
-        GlProgram& p = run.count > 1 ? depthInstanced_ : depth_;
+        GlProgram& p = run.count > 1                                   ? depthInstanced_
+                       : !run.first->bones.empty() && skinnedBuilt_ ? depthSkinned_
+                                                                    : depth_;
         if (&p != program) {
             p.Use();
             program = &p;

@@ -30,6 +30,7 @@
 namespace hw {
 class Material;
 class MeshRenderer;
+class Renderer;
 }  // namespace hw
 
 namespace hw::gl {
@@ -47,6 +48,9 @@ struct MeshItem {
     bool castShadows = true;
     int layer = 0;
     int sortingOrder = 0;
+    // A skinned mesh's palette (bone world matrices times bind poses); such a
+    // mesh is always drawn alone. Empty for every other mesh.
+    std::vector<glm::mat4> bones;
     // World-space sphere around the mesh; a camera skips items wholly outside its view.
     glm::vec3 boundsCenter{0};
     float boundsRadius = 0;
@@ -102,6 +106,9 @@ private:
     GlProgram depth_;
     GlProgram litInstanced_;
     GlProgram depthInstanced_;
+    GlProgram litSkinned_;
+    GlProgram depthSkinned_;
+    bool skinnedBuilt_ = false;
     bool instancedBuilt_ = false;
     bool instancing_ = false;
     unsigned instanceBuffer_ = 0;

@@ -158,7 +158,7 @@ bool TreeReader::LoadTemplate(const std::string& path, const Origin& at, const J
     std::string error;
     std::string full = AssetDatabase::Resolve(path, error);
     Json parsed;
-    bool ok = !full.empty() && datafile::Read(full, parsed, error);
+    bool ok = !full.empty() && ReadTemplateDocument(path, full, parsed, error);
     if (!ok) {
         Fail(at, "cannot read template '" + path + "': " + error);
         parsed = Json(Json::value_t::discarded);

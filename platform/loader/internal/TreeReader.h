@@ -12,6 +12,10 @@
 
 namespace hw::loader {
 
+// A template file's document: JSON, or what a template source makes of a model file.
+bool ReadTemplateDocument(const std::string& assetPath, const std::string& fullPath, Json& doc,
+                          std::string& error);
+
 class TreeReader {
 public:
     explicit TreeReader(LoadReport& report) : report_(report) {}
