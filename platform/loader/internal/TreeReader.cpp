@@ -145,7 +145,7 @@ std::unique_ptr<ObjectPlan> TreeReader::ReadInstance(const Json& j, const Origin
     ReadProperties(j, at, *root);
     if (j.contains("components")) ReadComponents(j["components"], At(at, "components"), *root, scope);
     if (j.contains("children")) ReadChildren(j["children"], At(at, "children"), *root, scope, depth);
-    if (j.contains("overrides")) ReadOverrides(j["overrides"], At(at, "overrides"), *root, scope);
+    if (j.contains("overrides")) ReadOverrides(j["overrides"], At(at, "overrides"), *root, scope, depth);
     return root;
 }
 
@@ -269,8 +269,8 @@ void TreeReader::ReadChildren(const Json& j, const Origin& at, ObjectPlan& o, Sc
     }
 }
 
-void TreeReader::ReadOverrides(const Json& j, const Origin& at, ObjectPlan& root,
-                               const Scope& outer) {
+void TreeReader::ReadOverrides(const Json& j, const Origin& at, ObjectPlan& root, Scope& outer,
+                               int depth) {
     if (!j.is_object())
         return Fail(at, "overrides map object paths in the template to changes, got " + KindOf(j));
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -291,6 +291,11 @@ void TreeReader::ReadOverrides(const Json& j, const Origin& at, ObjectPlan& root
                 key == "transform")
                 continue;
             Origin cat = At(oat, key);
+            // Objects added inside the template (a pan in a hand that a model's bone moves).
+            if (key == "children") {
+                ReadChildren(*ch, cat, *target, outer, depth + 1);
+                continue;
+            }
             const TypeInfo* type = TypeRegistry::Find(key);
             ComponentPlan* comp = nullptr;
             for (ComponentPlan& c : target->components)

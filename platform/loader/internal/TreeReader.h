@@ -37,7 +37,7 @@ private:
     void ReadTransform(const Json& j, const Origin& at, ObjectPlan& o);
     void ReadComponents(const Json& j, const Origin& at, ObjectPlan& o, const Scope& scope);
     void ReadChildren(const Json& j, const Origin& at, ObjectPlan& o, Scope& scope, int depth);
-    void ReadOverrides(const Json& j, const Origin& at, ObjectPlan& root, const Scope& outer);
+    void ReadOverrides(const Json& j, const Origin& at, ObjectPlan& root, Scope& outer, int depth);
     void ReadSettings(const Json& j, const Origin& at, SceneSettings& s);
     void AddId(const Json& j, const Origin& at, Scope& scope, ObjectPlan& o);
     bool LoadTemplate(const std::string& path, const Origin& at, const Json*& doc);
