@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/assets/Asset.h"
+#include "platform/loader/TemplateSource.h"
 #include "platform/loader/internal/ValueReader.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/TypeRegistry.h"
@@ -143,6 +144,18 @@ std::unique_ptr<ObjectPlan> TreeReader::ReadInstance(const Json& j, const Origin
     root->origin = at;
     if (j.contains("id")) AddId(j["id"], At(at, "id"), scope, *root);
     ReadProperties(j, at, *root);
+    // A model file's objects are one thing: placed on a layer, they all go there.
+    if (j.contains("layer") && FindTemplateSource(path)) {
+        std::vector<ObjectPlan*> todo(1, root.get());
+        while (!todo.empty()) {
+            ObjectPlan* o = todo.back();
+            todo.pop_back();
+            o->layer = root->layer;
+            o->layerName = root->layerName;
+            o->layerOrigin = root->layerOrigin;
+            for (auto& c : o->children) todo.push_back(c.get());
+        }
+    }
     if (j.contains("components")) ReadComponents(j["components"], At(at, "components"), *root, scope);
     if (j.contains("children")) ReadChildren(j["children"], At(at, "children"), *root, scope, depth);
     if (j.contains("overrides")) ReadOverrides(j["overrides"], At(at, "overrides"), *root, scope, depth);
