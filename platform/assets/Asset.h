@@ -36,6 +36,9 @@ public:
     // not found is looked for again each time.
     static std::string Resolve(const std::string& assetPath, std::string& error);
 
+    // The asset path of a file under the root or a fallback folder, or "" when it is under neither.
+    static std::string AssetPathOf(const std::string& fullPath);
+
     template <class T>
     static void RegisterLoader(Loader<T> loader);
 

@@ -77,6 +77,18 @@ std::string AssetDatabase::Resolve(const std::string& assetPath, std::string& er
     return primary.string();
 }
 
+std::string AssetDatabase::AssetPathOf(const std::string& fullPath) {
+    std::vector<std::string> roots{S().root};
+    roots.insert(roots.end(), S().fallbacks.begin(), S().fallbacks.end());
+    for (const std::string& root : roots) {
+        std::error_code ec;
+        auto rel = std::filesystem::relative(fullPath, root, ec);
+        std::string s = rel.generic_string();
+        if (!ec && !s.empty() && s.rfind("..", 0) != 0) return s;
+    }
+    return {};
+}
+
 void AssetDatabase::AddLoader(std::type_index type, AnyLoader loader) {
     S().loaders[type] = std::move(loader);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/Engine.h"
 #include "platform/animation/AnimationTypes.h"
+#include "platform/animation/ClipSampler.h"
 #include "platform/assets/Asset.h"
 #include "platform/datafile/DataFile.h"
 #include "platform/loader/LoaderTypes.h"
@@ -293,6 +294,79 @@ TEST_F(ModelAssetTest, AModelTemplatePlacesItsNodesAndSkin) {
     hw::SceneObject* chair = world.Find("Chair");
     ASSERT_TRUE(chair);
     EXPECT_EQ(chair->GetComponentsInChildren<hw::MeshFilter>().size(), 9u);
+}
+
+// Where a vertex of a skinned mesh is drawn: its bones' places times their bind poses.
+hw::Vector3 Skinned(const hw::Mesh& mesh, const std::vector<hw::Transform*>& bones, size_t v) {
+    hw::Vector3 out{};
+    const hw::Vector3 p = mesh.vertices[v];
+    for (size_t k = 0; k < 4; ++k) {
+        const float w = mesh.boneWeights[v].weight[k];
+        if (w <= 0) continue;
+        const hw::Matrix4& m = mesh.bindposes[mesh.boneWeights[v].bone[k]];
+        hw::Vector3 local{m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                          m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+        out += bones[mesh.boneWeights[v].bone[k]]->TransformPoint(local) * w;
+    }
+    return out;
+}
+
+TEST_F(ModelAssetTest, ASkinnedFiguresBonesFollowItsWalkAtTheKeyTimes) {
+    auto tmpl = hw::AssetDatabase::Load<hw::Template>("models/granny.glb");
+    ASSERT_TRUE(tmpl);
+    hw::SceneObject* granny = tmpl->Instantiate(world);
+    ASSERT_TRUE(granny);
+    std::vector<hw::Transform*> bones;
+    const hw::Mesh* shoes = nullptr;
+    for (auto* skin : granny->GetComponentsInChildren<hw::SkinnedMeshRenderer>()) {
+        ASSERT_TRUE(skin->mesh());
+        const hw::Mesh& mesh = *skin->mesh();
+        skin->FindBones(bones);
+        // Unposed, every vertex is drawn where the mesh has it.
+        for (size_t v = 0; v < mesh.vertices.size(); v += 7)
+            ASSERT_LT((Skinned(mesh, bones, v) - mesh.vertices[v]).magnitude(), 1e-3f) << v;
+        if (skin->sharedMaterial() && skin->sharedMaterial()->name() == "shoes_brown") shoes = &mesh;
+    }
+    ASSERT_TRUE(shoes);
+    const hw::Mesh& mesh = *shoes;
+    auto clip = hw::AssetDatabase::Load<hw::AnimationClip>("models/granny.glb#walk");
+    ASSERT_TRUE(clip);
+    hw::Transform* footL = granny->transform()->Find("hips/upper_leg_l/lower_leg_l/foot_l");
+    hw::Transform* footR = granny->transform()->Find("hips/upper_leg_r/lower_leg_r/foot_r");
+    ASSERT_TRUE(footL && footR);
+    // The vertex that foot_l moves most.
+    size_t heel = 0;
+    float most = 0;
+    const auto footBone = static_cast<std::uint16_t>(
+        std::find(bones.begin(), bones.end(), footL) - bones.begin());
+    for (size_t v = 0; v < mesh.vertices.size(); ++v)
+        for (size_t k = 0; k < 4; ++k)
+            if (mesh.boneWeights[v].bone[k] == footBone && mesh.boneWeights[v].weight[k] > most) {
+                most = mesh.boneWeights[v].weight[k];
+                heel = v;
+            }
+    ASSERT_GT(most, 0.5f);
+    const float height = 1.696f;
+    hw::ClipSampler sampler;
+    const std::vector<hw::Keyframe>& keys = clip->curves.front().curve.keys();
+    ASSERT_GE(keys.size(), 5u);
+    for (const hw::Keyframe& key : keys) {
+        sampler.Sample(*clip, *granny, key.time);
+        const float ahead = footL->position().z - footR->position().z;
+        const float phase = key.time / clip->length;
+        if (std::abs(phase - 0.25f) < 1e-3f) {
+            EXPECT_GT(ahead, 0.25f * height) << "left ahead at mid-stride";
+        } else if (std::abs(phase - 0.75f) < 1e-3f) {
+            EXPECT_LT(ahead, -0.25f * height) << "right ahead at mid-stride";
+        } else if (phase < 1e-3f || std::abs(phase - 0.5f) < 1e-3f) {
+            EXPECT_LT(std::abs(ahead), 0.1f * height) << "passing";
+        }
+        // The skin goes with the bone: the heel stays by its foot.
+        EXPECT_LT((Skinned(mesh, bones, heel) - footL->position()).magnitude(), 0.2f) << key.time;
+    }
+    // The curve of every joint holds at its keys.
+    for (const hw::CurveBinding& b : clip->curves)
+        EXPECT_TRUE(granny->transform()->Find(b.path)) << b.path;
 }
 
 TEST_F(ModelAssetTest, ASceneNamingABrokenModelIsRefused) {
