@@ -122,11 +122,18 @@ void FillItem(MeshItem& item, const Renderer& r) {
     }
 }
 
-void Bounds(MeshItem& item, const GlMesh& mesh, float grow) {
+// An item for a renderer's mesh where its object stands, its sphere grown by `grow`.
+MeshItem ItemFor(const GlMesh& mesh, const Renderer& r, float grow) {
+    MeshItem item;
+    item.mesh = &mesh;
+    item.model = ModelMatrix(*r.transform());
+    item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
     item.boundsCenter = glm::vec3(item.model * glm::vec4(mesh.center[0], mesh.center[1], mesh.center[2], 1.0f));
     const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
                                   glm::length(glm::vec3(item.model[2]))});
     item.boundsRadius = mesh.radius * scale * grow;
+    FillItem(item, r);
+    return item;
 }
 
 }  // namespace
@@ -140,13 +147,7 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
         if (!filter || !filter->meshRef().shared()) continue;
         const GlMesh* mesh = res.meshes.Get(filter->meshRef().shared());
         if (!mesh) continue;
-        MeshItem item;
-        item.mesh = mesh;
-        item.model = ModelMatrix(*r->transform());
-        item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        Bounds(item, *mesh, 1.0f);
-        FillItem(item, *r);
-        out.push_back(std::move(item));
+        out.push_back(ItemFor(*mesh, *r, 1.0f));
     }
     std::vector<Transform*> bones;
     for (SkinnedMeshRenderer* r : world->FindObjectsOfType<SkinnedMeshRenderer>()) {
@@ -154,10 +155,8 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
         const Mesh& source = *r->meshRef().shared();
         const GlMesh* mesh = res.meshes.Get(r->meshRef().shared());
         if (!mesh) continue;
-        MeshItem item;
-        item.mesh = mesh;
-        item.model = ModelMatrix(*r->transform());
-        item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        // Limbs reach past the bind pose's sphere as they swing.
+        MeshItem item = ItemFor(*mesh, *r, 1.5f);
         if (mesh->boneCount > 0) {
             r->FindBones(bones);
             item.bones.resize(static_cast<size_t>(mesh->boneCount));
@@ -172,9 +171,6 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
                 item.bones[b] = ModelMatrix(*bones[b]) * bind;
             }
         }
-        // Limbs reach past the bind pose's sphere as they swing.
-        Bounds(item, *mesh, 1.5f);
-        FillItem(item, *r);
         out.push_back(std::move(item));
     }
 }
