@@ -1,5 +1,7 @@
 #include "platform/model/ModelTypes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -129,6 +131,19 @@ std::shared_ptr<AnimationClip> LoadClip(const std::string& fullPath, std::string
            nullptr;
 }
 
+// Parts smaller across than this (metres) cast no shadow.
+constexpr float kSmallPart = 0.08f;
+
+// How much a node and those above it scale what it holds (the largest axis).
+float NodeScale(const Model& model, const ModelNode& node) {
+    float scale = 1;
+    for (const ModelNode* n = &node;; n = &model.nodes[static_cast<size_t>(n->parent)]) {
+        scale *= std::max({std::fabs(n->scale.x), std::fabs(n->scale.y), std::fabs(n->scale.z)});
+        if (n->parent < 0) break;
+    }
+    return scale;
+}
+
 Json Renderer(const Model& model, const std::string& assetPath, const ModelNode& node, int part) {
     const ModelPart& p = model.parts[static_cast<size_t>(part)];
     Json c = Json::object();
@@ -144,6 +159,10 @@ Json Renderer(const Model& model, const std::string& assetPath, const ModelNode&
     }
     c["type"] = "MeshFilter";
     Json r = {{"type", "MeshRenderer"}};
+    // A knob's or a handle's shadow is lost in the shadow map's texels: such small
+    // parts only cost a draw there.
+    const Vector3 size = p.mesh->boundsMax() - p.mesh->boundsMin();
+    if (size.magnitude() * NodeScale(model, node) < kSmallPart) r["castShadows"] = false;
     if (c.contains("sharedMaterials")) {
         r["sharedMaterials"] = c["sharedMaterials"];
         c.erase("sharedMaterials");

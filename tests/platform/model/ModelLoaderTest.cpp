@@ -17,6 +17,7 @@
 #include "platform/model/Model.h"
 #include "platform/model/ModelTypes.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "tests/helpers/TempDir.h"
@@ -272,7 +273,8 @@ TEST_F(ModelAssetTest, AOneMeshModelIsAMeshAndItsMaterial) {
 TEST_F(ModelAssetTest, AModelTemplatePlacesItsNodesAndSkin) {
     Write("scenes/S.json", R"({"objects": [
         {"template": "models/granny.glb", "name": "Granny", "transform": {"position": [3, 0, 0]}},
-        {"template": "models/chair.glb", "name": "Chair"}]})");
+        {"template": "models/chair.glb", "name": "Chair"},
+        {"template": "models/door.glb", "name": "Door", "layer": "Water"}]})");
     hw::LoadReport report;
     auto plan = hw::ScenePlan::ReadAsset("scenes/S.json", &world, report);
     ASSERT_TRUE(plan) << (report.messages().empty() ? "" : report.messages().front().ToString());
@@ -294,6 +296,12 @@ TEST_F(ModelAssetTest, AModelTemplatePlacesItsNodesAndSkin) {
     hw::SceneObject* chair = world.Find("Chair");
     ASSERT_TRUE(chair);
     EXPECT_EQ(chair->GetComponentsInChildren<hw::MeshFilter>().size(), 9u);
+    // A model placed on a layer is on it whole; its knobs are too small to cast shadows.
+    hw::SceneObject* door = world.Find("Door");
+    ASSERT_TRUE(door);
+    for (auto* r : door->GetComponentsInChildren<hw::MeshRenderer>()) EXPECT_EQ(r->gameObject()->layer(), 4);
+    EXPECT_FALSE(door->transform()->Find("knob_front")->gameObject()->GetComponent<hw::MeshRenderer>()->castShadows);
+    EXPECT_TRUE(door->transform()->Find("leaf")->gameObject()->GetComponent<hw::MeshRenderer>()->castShadows);
 }
 
 // Where a vertex of a skinned mesh is drawn: its bones' places times their bind poses.
