@@ -387,9 +387,25 @@ private:
                 out_.parts.push_back(ReadPrimitive(gm.primitives[pi], where, skin));
                 out_.parts.back().mesh->name =
                     gm.primitives.size() > 1 ? mesh.name + "." + std::to_string(pi) : mesh.name;
+                // Parts alike to the byte (a table's legs) share one mesh, so they are drawn together.
+                for (size_t k = 0; k + 1 < out_.parts.size(); ++k)
+                    if (Same(*out_.parts[k].mesh, *out_.parts.back().mesh)) {
+                        out_.parts.back().mesh = out_.parts[k].mesh;
+                        break;
+                    }
             }
             out_.meshes.push_back(std::move(mesh));
         }
+    }
+
+    template <class T>
+    static bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+    }
+    static bool Same(const Mesh& a, const Mesh& b) {
+        return SameBytes(a.triangles, b.triangles) && SameBytes(a.vertices, b.vertices) &&
+               SameBytes(a.normals, b.normals) && SameBytes(a.uv, b.uv) && a.boneWeights.empty() &&
+               b.boneWeights.empty();
     }
 
     int Attribute(const tinygltf::Primitive& p, const char* name) {
