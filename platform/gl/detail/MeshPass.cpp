@@ -149,7 +149,10 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
         if (!mesh) continue;
         out.push_back(ItemFor(*mesh, *r, 1.0f));
     }
+    // A figure's parts share one skeleton: its bones are found and placed once for all of them.
     std::vector<Transform*> bones;
+    std::vector<glm::mat4> boneWorld;
+    const SkinnedMeshRenderer* placed = nullptr;
     for (SkinnedMeshRenderer* r : world->FindObjectsOfType<SkinnedMeshRenderer>()) {
         if (!r->enabled() || !r->meshRef().shared()) continue;
         const Mesh& source = *r->meshRef().shared();
@@ -158,7 +161,14 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
         // Limbs reach past the bind pose's sphere as they swing.
         MeshItem item = ItemFor(*mesh, *r, 1.5f);
         if (mesh->boneCount > 0) {
-            r->FindBones(bones);
+            if (!placed || placed->rootBone != r->rootBone || placed->transform()->parent() != r->transform()->parent() ||
+                placed->bones != r->bones) {
+                r->FindBones(bones);
+                boneWorld.resize(bones.size());
+                for (size_t b = 0; b < bones.size(); ++b)
+                    if (bones[b]) boneWorld[b] = ModelMatrix(*bones[b]);
+                placed = r;
+            }
             item.bones.resize(static_cast<size_t>(mesh->boneCount));
             for (size_t b = 0; b < item.bones.size(); ++b) {
                 // A missing bone holds its vertices where the renderer's object puts the bind pose.
@@ -168,7 +178,7 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
                 }
                 glm::mat4 bind;
                 std::copy(source.bindposes[b].begin(), source.bindposes[b].end(), &bind[0][0]);
-                item.bones[b] = ModelMatrix(*bones[b]) * bind;
+                item.bones[b] = boneWorld[b] * bind;
             }
         }
         out.push_back(std::move(item));
