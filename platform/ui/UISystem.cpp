@@ -80,8 +80,9 @@ void LayoutTree(SceneObject& o, const Rect* parent) {
 
 void CollectGraphics(const SceneObject& o, std::vector<Graphic*>& out) {
     if (!o.activeInHierarchy()) return;
-    for (Graphic* g : o.GetComponents<Graphic>())
-        if (g->enabled()) out.push_back(g);
+    for (const auto& c : o.components())
+        if (!c->isDestroyed() && c->enabled() && Component::IsKind<Graphic>(*c))
+            out.push_back(static_cast<Graphic*>(c.get()));
     for (Transform* child : o.transform()->children()) CollectGraphics(*child->gameObject(), out);
 }
 
