@@ -30,6 +30,7 @@ struct PairContacts {
     bool touching = false;
     bool trigger = false;
     bool was = false;  // a collision already touching after the last step
+    long before = -1;  // its place among the last step's pairs of its kind, if there
 };
 
 enum class Event { TriggerExit, TriggerEnter, TriggerStay, CollisionEnter };
@@ -120,7 +121,10 @@ void PhysicsScene::Report() {
                 pc->a = swap ? p1 : p0;
                 pc->b = swap ? p0 : p1;
                 pc->trigger = trigger;
-                pc->was = !trigger && FindPair(collisionPairs_, key) != collisionPairs_.end();
+                auto& last = trigger ? triggerPairs_ : collisionPairs_;
+                auto it = FindPair(last, key);
+                pc->before = it == last.end() ? -1 : static_cast<long>(it - last.begin());
+                pc->was = !trigger && pc->before >= 0;
             }
             // Contacts matter only to a collision that begins now.
             if (!trigger && !pc->was) {
@@ -164,15 +168,15 @@ void PhysicsScene::Report() {
         return it == bodies_.end() ? nullptr : it->second.get();
     };
     // A pair that goes on keeps its handles; only new ones make them.
-    auto state = [](std::vector<PairState>& before, const PairContacts& pc) {
-        auto it = FindPair(before, pc.key);
-        if (it != before.end()) return std::move(*it);
+    auto state = [](std::vector<PairState>& last, const PairContacts& pc) {
+        if (pc.before >= 0) return std::move(last[static_cast<size_t>(pc.before)]);
         return PairState{pc.key, pc.a.collider, pc.b.collider};
     };
-    std::vector<bool> triggerWas;
+    std::vector<bool> triggerWas, triggerKept(triggerPairs_.size(), false);
     for (PairContacts& pc : found) {
         if (pc.trigger) {
-            triggerWas.push_back(FindPair(triggerPairs_, pc.key) != triggerPairs_.end());
+            triggerWas.push_back(pc.before >= 0);
+            if (pc.before >= 0) triggerKept[static_cast<size_t>(pc.before)] = true;
             triggers.push_back(state(triggerPairs_, pc));
             continue;
         }
@@ -185,9 +189,9 @@ void PhysicsScene::Report() {
                               VelocityOf(pc.b, bodyOf(pc.b))});
     }
     std::vector<Pending> ordered;
-    for (const PairState& st : triggerPairs_)
-        if (FindPair(triggers, st.key) == triggers.end())
-            ordered.push_back({Event::TriggerExit, st.a, st.b, {}, {}, {}});
+    for (size_t i = 0; i < triggerPairs_.size(); ++i)
+        if (!triggerKept[i])
+            ordered.push_back({Event::TriggerExit, triggerPairs_[i].a, triggerPairs_[i].b, {}, {}, {}});
     for (size_t i = 0; i < triggers.size(); ++i)
         if (!triggerWas[i]) ordered.push_back({Event::TriggerEnter, triggers[i].a, triggers[i].b, {}, {}, {}});
     for (size_t i = 0; i < triggers.size(); ++i)
