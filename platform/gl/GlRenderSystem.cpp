@@ -225,7 +225,7 @@ GlRenderSystem::GlRenderSystem(RendererOptions options) : impl_(std::make_unique
     std::string error;
     bool built = impl_->meshPass.Build(error) && impl_->billboards.Build(error) &&
                  impl_->outlines.Build(error) && impl_->sky.Build(error) && impl_->ui.Build(error);
-    if (built && !impl_->shadow.Build()) Debug::LogWarning("The shadow map was refused by the driver; no shadows");
+    if (built) impl_->shadow.Build();  // without it, no shadows (it says why)
     if (!built) {
         Debug::LogError("The renderer's GPU programs did not build, nothing will be drawn: " + error);
         return;
@@ -295,6 +295,8 @@ void GlRenderSystem::SetPresentSize(int width, int height) {
 double GlRenderSystem::lastRenderSeconds() const { return impl_->lastSeconds; }
 void GlRenderSystem::SetFinishEachFrame(bool finish) { impl_->finish = finish; }
 int GlRenderSystem::lastDrawItems() const { return impl_->drawItems; }
+void GlRenderSystem::SetShadowCaching(bool on) { impl_->shadow.SetCaching(on); }
+int GlRenderSystem::lastShadowCasterDraws() const { return impl_->shadow.lastCasterDraws(); }
 void GlRenderSystem::SetInstancing(bool on) { impl_->meshPass.SetInstancing(on); }
 bool GlRenderSystem::instancing() const { return impl_->meshPass.instancing(); }
 

@@ -62,6 +62,11 @@ public:
     void SetFinishEachFrame(bool finish);
     // Draw calls of the last frame's camera passes (the shadow map's not counted).
     int lastDrawItems() const;
+    // The sun's shadow map is kept between frames and drawn again only where
+    // casters moved (on); off draws it whole every frame, the same picture.
+    void SetShadowCaching(bool on);
+    // Draw calls into the shadow map in the last frame.
+    int lastShadowCasterDraws() const;
     // Opaque meshes alike but for their place go in one instanced draw (on
     // unless the driver refused its programs; off draws every mesh alone,
     // the same picture).

@@ -103,6 +103,7 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
         const GlMesh* mesh = res.meshes.Get(filter->meshRef().shared());
         if (!mesh) continue;
         MeshItem item;
+        item.id = r->GetInstanceID();
         item.mesh = mesh;
         item.model = ModelMatrix(*r->transform());
         item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -330,12 +331,8 @@ void MeshPass::DrawRun(GlProgram& p, const Run& run, bool normals) {
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<MeshItem>& items) {
-    std::vector<const MeshItem*> casters;
-    casters.reserve(items.size());
-    for (const MeshItem& item : items)
-        // Outside the map's volume a caster leaves no texel in it.
-        if (item.castShadows && InView(viewProj, item.boundsCenter, item.boundsRadius)) casters.push_back(&item);
+int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshItem*>& casters) {
+    if (casters.empty()) return 0;
     // Depth alone keeps the nearest whatever the order, so the mesh alone makes draws alike.
     Group(casters, true);
     glEnable(GL_DEPTH_TEST);

@@ -26,6 +26,7 @@
 
 #include "platform/gl/detail/GlFrame.h"
 #include "platform/gl/detail/GlProgram.h"
+#include "platform/objects/Object.h"
 
 namespace hw {
 class Material;
@@ -37,6 +38,7 @@ namespace hw::gl {
 struct GlMesh;
 
 struct MeshItem {
+    ObjectId id = 0;  // the mesh renderer's
     const GlMesh* mesh = nullptr;
     glm::mat4 model{1.0f};
     glm::mat3 normalMatrix{1.0f};
@@ -73,7 +75,8 @@ public:
     // Returns the number of draw calls made.
     int Draw(const ViewContext& view, GlResources& res, std::vector<const MeshItem*>& items,
              bool transparent);
-    int DrawDepth(const glm::mat4& viewProj, const std::vector<MeshItem>& items);
+    // Depth alone of `casters`, into whatever target and scissor are set.
+    int DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshItem*>& casters);
 
     // On by default when the driver took the instanced programs.
     void SetInstancing(bool on) { instancing_ = on && instancedBuilt_; }
