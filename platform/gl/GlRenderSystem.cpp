@@ -94,6 +94,7 @@ void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& t
         if (!cam.DrawsLayer(item.layer)) continue;
         if (!gl::InView(view.viewProj, item.boundsCenter, item.boundsRadius)) continue;
         item.depth = glm::dot(glm::vec3(item.model[3]) - view.position, view.forward);
+        item.lights = gl::LightsReaching(view.lights, item.boundsCenter, item.boundsRadius);
         (item.transparent ? transparent : opaque).push_back(&item);
     }
     if (!shadows) view.lights.shadowLight = -1;

@@ -52,6 +52,19 @@ bool InView(const glm::mat4& m, glm::vec3 c, float radius) {
     return true;
 }
 
+std::uint32_t LightsReaching(const LightSet& set, glm::vec3 center, float radius) {
+    std::uint32_t mask = 0;
+    for (int i = 0; i < set.count; ++i) {
+        // In double, so a far or huge sphere's squares do not overflow.
+        const glm::dvec3 d = glm::dvec3(glm::vec3(set.pos[i])) - glm::dvec3(center);
+        // A little past the range, so rounding never drops a light that reaches.
+        const double reach = (static_cast<double>(set.color[i].a) + radius) * 1.001 + 1e-3;
+        // A light's share is exactly nothing beyond its range; a sphere in doubt keeps it.
+        if (set.pos[i].w == 0 || !(glm::dot(d, d) >= reach * reach)) mask |= 1u << i;
+    }
+    return mask;
+}
+
 namespace {
 
 // Per instance: the model matrix, then the normal matrix, as the instanced vertex shader reads them.
@@ -60,7 +73,7 @@ constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
 
 bool SameDraw(const MeshItem& a, const MeshItem& b, bool meshOnly) {
     if (a.mesh != b.mesh) return false;
-    return meshOnly || (a.material == b.material && a.overlay == b.overlay);
+    return meshOnly || (a.material == b.material && a.overlay == b.overlay && a.lights == b.lights);
 }
 
 // Any strict order in which identical draws sit together.
@@ -68,6 +81,7 @@ bool DrawBefore(const MeshItem& a, const MeshItem& b, bool meshOnly) {
     if (a.mesh != b.mesh) return std::less<const GlMesh*>()(a.mesh, b.mesh);
     if (meshOnly) return false;
     if (a.material != b.material) return std::less<const Material*>()(a.material.get(), b.material.get());
+    if (a.lights != b.lights) return a.lights < b.lights;
     for (int i = 0; i < 4; ++i)
         if (a.overlay[i] != b.overlay[i]) return a.overlay[i] < b.overlay[i];
     return false;
@@ -170,11 +184,7 @@ void MeshPass::SetView(GlProgram& p, const ViewContext& view) {
     p.Set("uViewProj", view.viewProj);
     p.Set("uCamPos", view.position);
     p.Set("uAmbient", view.ambient);
-    p.Set("uLightCount", view.lights.count);
-    p.SetArray("uLightPos", view.lights.pos, view.lights.count);
-    p.SetArray("uLightColor", view.lights.color, view.lights.count);
-    p.SetArray("uLightSpot", view.lights.spot, view.lights.count);
-    p.Set("uShadowLight", view.lights.shadowLight);
+    SetLights(p, view.lights, ~0u);
     p.Set("uShadowMatrix", view.lights.shadowMatrix);
     p.Set("uShadowStrength", view.lights.shadowStrength);
     p.Set("uTex", 0);
@@ -182,11 +192,30 @@ void MeshPass::SetView(GlProgram& p, const ViewContext& view) {
     SetFogUniforms(p, view.fog);
 }
 
+void MeshPass::SetLights(GlProgram& p, const LightSet& set, std::uint32_t mask) {
+    glm::vec4 pos[kMaxLights], color[kMaxLights], spot[kMaxLights];
+    int count = 0, shadow = -1;
+    for (int i = 0; i < set.count; ++i) {
+        if (!(mask & (1u << i))) continue;
+        if (i == set.shadowLight) shadow = count;
+        pos[count] = set.pos[i];
+        color[count] = set.color[i];
+        spot[count] = set.spot[i];
+        ++count;
+    }
+    p.Set("uLightCount", count);
+    p.SetArray("uLightPos", pos, count);
+    p.SetArray("uLightColor", color, count);
+    p.SetArray("uLightSpot", spot, count);
+    p.Set("uShadowLight", shadow);
+    (&p == &litInstanced_ ? litInstancedLights_ : litLights_) = mask;
+}
+
 void MeshPass::Group(const std::vector<const MeshItem*>& items, bool meshOnly) {
     runs_.clear();
     instanceData_.clear();
     if (!instancing_) {
-        for (const MeshItem* item : items) runs_.push_back({item, 1, -1});
+        for (const MeshItem* item : items) runs_.push_back({item, 1, -1, item->lights});
         return;
     }
     sorted_.clear();
@@ -208,7 +237,8 @@ void MeshPass::Group(const std::vector<const MeshItem*>& items, bool meshOnly) {
     });
     int instances = 0;
     for (const auto& [begin, end] : spans_) {
-        Run run{sorted_[begin].first, static_cast<int>(end - begin), -1};
+        Run run{sorted_[begin].first, static_cast<int>(end - begin), -1, 0};
+        for (size_t i = begin; i < end; ++i) run.lights |= sorted_[i].first->lights;
         if (run.count > 1) {
             run.instanceOffset = instances;
             for (size_t i = begin; i < end; ++i) {
@@ -308,6 +338,7 @@ int MeshPass::Draw(const ViewContext& view, GlResources& res, std::vector<const 
             SetMaterial(p, *current, res);
         }
         p.Set("uOverlay", item.overlay);
+        if (run.lights != (&p == &litInstanced_ ? litInstancedLights_ : litLights_)) SetLights(p, view.lights, run.lights);
         DrawRun(p, run, true);
         ++calls;
     }
