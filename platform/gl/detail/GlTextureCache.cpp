@@ -83,15 +83,29 @@ GlTextureCache::~GlTextureCache() {
 }
 
 unsigned GlTextureCache::Upload(const Texture2D& t, Entry& e) {
-    if (t.width() <= 0 || t.height() <= 0 ||
-        t.pixels().size() != static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4)
-        return white_;
     int filter = t.filterMode == FilterMode::Point ? 0 : 1;
     int wrap = t.wrapMode == TextureWrapMode::Clamp ? 0 : 1;
-    if (e.tex && e.version == t.version() && e.filter == filter && e.wrap == wrap) return e.tex;
-    if (!e.tex) glGenTextures(1, &e.tex);
+    if (e.version == t.version() && e.filter == filter && e.wrap == wrap) return e.tex ? e.tex : white_;
+    if (e.version != t.version()) {
+        // Read before anything is made: the pixels of a damaged file are only known now.
+        const std::vector<std::uint8_t>& pixels = t.pixels();
+        if (t.width() <= 0 || t.height() <= 0 ||
+            pixels.size() != static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4) {
+            if (e.tex) glDeleteTextures(1, &e.tex);
+            e.tex = 0;
+            e.version = t.version();
+            e.filter = filter;
+            e.wrap = wrap;
+            return white_;
+        }
+        if (!e.tex) glGenTextures(1, &e.tex);
+        glBindTexture(GL_TEXTURE_2D, e.tex);
+        UploadMipChain(t.width(), t.height(), pixels.data());
+        // The driver holds its own copy now.
+        t.ReleasePixels();
+    }
+    if (!e.tex) return white_;
     glBindTexture(GL_TEXTURE_2D, e.tex);
-    if (e.version != t.version()) UploadMipChain(t.width(), t.height(), t.pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
