@@ -142,8 +142,13 @@ void GlRenderSystem::Impl::Frame() {
     const float scale = std::clamp(q.renderScale, 0.25f, 2.0f);
     const int rw = std::max(1, static_cast<int>(std::lround(static_cast<float>(sw) * scale)));
     const int rh = std::max(1, static_cast<int>(std::lround(static_cast<float>(sh) * scale)));
-    if (!scene.Ensure(rw, rh, q.antiAliasing) && !scene.Ensure(rw, rh, 0)) return;
+    // At the screen's own size without samples, the cameras draw straight into the
+    // picture the UI goes over: no copy of every pixel, and no second picture held.
+    const bool direct = rw == sw && rh == sh && q.antiAliasing < 2;
+    if (direct) scene.Free();
+    else if (!scene.Ensure(rw, rh, q.antiAliasing) && !scene.Ensure(rw, rh, 0)) return;
     if (!final.Ensure(sw, sh, 0)) return;
+    gl::GlTarget& drawTo = direct ? final : scene;
     drawItems = 0;
 
     items.clear();
@@ -165,7 +170,7 @@ void GlRenderSystem::Impl::Frame() {
     }
     cameraTargets = std::move(keep);
 
-    scene.Bind();
+    drawTo.Bind();
     glViewport(0, 0, rw, rh);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -187,14 +192,15 @@ void GlRenderSystem::Impl::Frame() {
             covered = (clear == CameraClearFlags::Skybox || clear == CameraClearFlags::SolidColor) && o.x <= v.x &&
                       o.y <= v.y && o.x + o.w >= v.x + v.w && o.y + o.h >= v.y + v.h;
         }
-        if (!covered) RenderCamera(*onScreen[i].first, scene, v, true);
+        if (!covered) RenderCamera(*onScreen[i].first, drawTo, v, true);
     }
-    scene.Resolve();
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.readFramebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final.drawFramebuffer());
-    glBlitFramebuffer(0, 0, rw, rh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT,
-                      rw == sw && rh == sh ? GL_NEAREST : GL_LINEAR);
+    if (!direct) {
+        scene.Resolve();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.readFramebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final.drawFramebuffer());
+        glBlitFramebuffer(0, 0, rw, rh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT,
+                          rw == sw && rh == sh ? GL_NEAREST : GL_LINEAR);
+    }
 
     final.Bind();
     glViewport(0, 0, sw, sh);

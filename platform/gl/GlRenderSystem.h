@@ -2,8 +2,10 @@
 // The renderer: draws the current world's rendering model with OpenGL 3.3
 // in its Render step (9), into an offscreen picture the size of hw::Screen
 // times the quality level's render scale, multisampled by its anti-aliasing,
-// then scales that to the screen, draws the UI canvases and the immediate
-// GUI pass over it at full resolution, and copies it to the window.
+// then scales that to the screen (at the screen's own size without samples
+// the cameras draw straight into the screen's picture), draws the UI canvases
+// and the immediate GUI pass over it at full resolution, and copies it to the
+// window.
 //
 // Per frame: cameras with a CameraTexture first (into their textures), then
 // the others, lowest depth first, each into its viewport rect (skipping one
