@@ -110,6 +110,11 @@ bool MeshPass::Build(std::string& error) {
 void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
     World* world = World::Current();
     if (!world) return;
+    // The few objects whose outline tints their renderers, so that each renderer
+    // looks among its parents for these alone.
+    std::vector<std::pair<const Transform*, const OutlineHighlight*>> tints;
+    for (OutlineHighlight* o : world->FindObjectsOfType<OutlineHighlight>())
+        if (o->enabled() && o->overlayIntensity > 0) tints.emplace_back(o->transform(), o);
     for (MeshRenderer* r : world->FindObjectsOfType<MeshRenderer>()) {
         if (!r->enabled()) continue;
         auto* filter = r->GetComponent<MeshFilter>();
@@ -135,14 +140,14 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
         item.castShadows = r->castShadows && !item.transparent;
         item.layer = r->gameObject()->layer();
         item.sortingOrder = r->sortingOrder;
-        // An outline's surface tint reaches the renderers of its object and children.
-        for (Transform* t = r->transform(); t; t = t->parent()) {
-            auto* o = t->gameObject()->GetComponent<OutlineHighlight>();
-            if (o && o->enabled() && o->overlayIntensity > 0) {
-                item.overlay = {o->color.r, o->color.g, o->color.b,
-                                std::clamp(o->overlayIntensity, 0.0f, 1.0f)};
-                break;
-            }
+        // An outline's surface tint reaches the renderers of its object and children;
+        // the nearest one wins.
+        for (const Transform* t = tints.empty() ? nullptr : r->transform(); t; t = t->parent()) {
+            auto tint = std::find_if(tints.begin(), tints.end(), [t](const auto& e) { return e.first == t; });
+            if (tint == tints.end()) continue;
+            const OutlineHighlight* o = tint->second;
+            item.overlay = {o->color.r, o->color.g, o->color.b, std::clamp(o->overlayIntensity, 0.0f, 1.0f)};
+            break;
         }
         out.push_back(std::move(item));
     }
