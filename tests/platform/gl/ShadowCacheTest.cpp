@@ -24,9 +24,7 @@ class ShadowCache : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        if (!run_.Open(why)) GTEST_SKIP() << "no OpenGL window here: " << why;
-        hw::RenderSettings::Reset();
-        hw::RenderSettings::SetSkybox(nullptr);
+        if (!run_.OpenBare(why)) GTEST_SKIP() << "no OpenGL window here: " << why;
         eye_ = World().CreateObject("Eye");
         hw::SceneObject* eye = eye_;
         eye->SetTag("MainCamera");
