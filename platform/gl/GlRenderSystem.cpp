@@ -19,6 +19,7 @@
 #include "platform/gl/detail/Lighting.h"
 #include "platform/gl/detail/MeshPass.h"
 #include "platform/gl/detail/OutlinePass.h"
+#include "platform/gl/detail/PresentPass.h"
 #include "platform/gl/detail/SkyPass.h"
 #include "platform/gl/detail/UiPass.h"
 #include "platform/log/Debug.h"
@@ -66,6 +67,7 @@ struct GlRenderSystem::Impl {
     gl::OutlinePass outlines;
     gl::SkyPass sky;
     gl::UiPass ui;
+    gl::PresentPass presentPass;
     gl::ShadowMap shadow;
     gl::GlTarget scene;
     gl::GlTarget final;
@@ -212,11 +214,8 @@ void GlRenderSystem::Impl::Frame() {
     if (options.present) {
         int pw = options.presentWidth > 0 ? options.presentWidth : sw;
         int ph = options.presentHeight > 0 ? options.presentHeight : sh;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, final.drawFramebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glViewport(0, 0, pw, ph);
-        glBlitFramebuffer(0, 0, sw, sh, 0, 0, pw, ph, GL_COLOR_BUFFER_BIT,
-                          pw == sw && ph == sh ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        presentPass.Draw(final.texture(), pw, ph);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     drewFrame = true;
@@ -231,7 +230,8 @@ GlRenderSystem::GlRenderSystem(RendererOptions options) : impl_(std::make_unique
     impl_->options = std::move(options);
     std::string error;
     bool built = impl_->meshPass.Build(error) && impl_->billboards.Build(error) &&
-                 impl_->outlines.Build(error) && impl_->sky.Build(error) && impl_->ui.Build(error);
+                 impl_->outlines.Build(error) && impl_->sky.Build(error) && impl_->ui.Build(error) &&
+                 impl_->presentPass.Build(error);
     if (built) impl_->shadow.Build();  // without it, no shadows (it says why)
     if (!built) {
         Debug::LogError("The renderer's GPU programs did not build, nothing will be drawn: " + error);
