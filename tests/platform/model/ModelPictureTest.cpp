@@ -9,6 +9,7 @@
 #include "platform/animation/AnimationTypes.h"
 #include "platform/animation/ClipSampler.h"
 #include "platform/model/ModelTypes.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "tests/platform/gl/ReferenceRun.h"
 
 namespace hwtest {
@@ -92,6 +93,8 @@ TEST_F(ModelPicture, AWalkingFiguresLegsPartAtMidStride) {
     // Seen from the side, walking to the camera's right.
     hw::SceneObject* figure = Place("models/townsperson_ben.glb", {0.4f, 0, -1.2f}, hw::Quaternion::Euler(0, 90, 0));
     ASSERT_TRUE(figure);
+    // Its shadow on the floor would join the legs' pixels.
+    for (auto* r : figure->GetComponentsInChildren<hw::SkinnedMeshRenderer>()) r->castShadows = false;
     auto clip = hw::AssetDatabase::Load<hw::AnimationClip>("models/townsperson_ben.glb#walk");
     ASSERT_TRUE(clip);
     hw::ClipSampler sampler;
