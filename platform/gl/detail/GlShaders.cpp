@@ -67,6 +67,23 @@ const char* const kMeshInstancedVertex =
     "#define MODEL aModel\n"
     "#define NORMAL_MAT aNormalMat\n" HW_MESH_VERTEX_BODY;
 
+// Skinned: each vertex moves with up to four bones of the palette (bone world
+// matrices times their bind poses), so the model matrix is the weighted sum.
+#define HW_SKIN_GLSL                                                           \
+    "#version 330 core\n"                                                     \
+    "layout(location = 11) in vec4 aJoints;\n"                                \
+    "layout(location = 12) in vec4 aWeights;\n"                               \
+    "uniform mat4 uBones[32];\n"                                              \
+    "mat4 skin() {\n"                                                         \
+    "  return uBones[int(aJoints.x)] * aWeights.x + uBones[int(aJoints.y)] * aWeights.y +\n" \
+    "         uBones[int(aJoints.z)] * aWeights.z + uBones[int(aJoints.w)] * aWeights.w;\n" \
+    "}\n"                                                                     \
+    "#define MODEL skin()\n"                                                  \
+    "#define NORMAL_MAT mat3(skin())\n"
+
+const char* const kMeshSkinnedVertex = HW_SKIN_GLSL HW_MESH_VERTEX_BODY;
+
+#undef HW_SKIN_GLSL
 #undef HW_MESH_VERTEX_BODY
 
 const char* const kMeshFragment = "#version 330 core\n" HW_FOG_GLSL HW_DISPLAY_GLSL R"(
@@ -345,6 +362,23 @@ void main() {
   vec4 t = texture(uTex, vUV);
   frag = uAlphaOnly == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
 }
+)";
+
+// One triangle over the whole target; each pixel reads the texel at its own centre.
+const char* const kPresentVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vUV = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kPresentFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uTex;
+out vec4 frag;
+void main() { frag = vec4(texture(uTex, vUV).rgb, 1.0); }
 )";
 
 #undef HW_FOG_GLSL

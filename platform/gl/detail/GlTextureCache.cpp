@@ -25,6 +25,39 @@ unsigned MakeTexture(int w, int h, const std::uint8_t* rgba, bool smooth) {
     return t;
 }
 
+// Every level of the chain, each the mean of 2x2 texels of the one above (an odd
+// edge's last texel counting twice). Made here rather than by the driver, whose
+// own generation draws with programs it first has to build.
+void UploadMipChain(int w, int h, const std::uint8_t* rgba, GLint format) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    std::vector<std::uint8_t> above, below;
+    const std::uint8_t* src = rgba;
+    for (int level = 1; w > 1 || h > 1; ++level) {
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        below.resize(static_cast<size_t>(nw) * static_cast<size_t>(nh) * 4);
+        for (int y = 0; y < nh; ++y) {
+            const size_t r0 = static_cast<size_t>(std::min(2 * y, h - 1)) * static_cast<size_t>(w);
+            const size_t r1 = static_cast<size_t>(std::min(2 * y + 1, h - 1)) * static_cast<size_t>(w);
+            for (int x = 0; x < nw; ++x) {
+                const size_t c0 = static_cast<size_t>(std::min(2 * x, w - 1));
+                const size_t c1 = static_cast<size_t>(std::min(2 * x + 1, w - 1));
+                std::uint8_t* out = &below[(static_cast<size_t>(y) * static_cast<size_t>(nw) + static_cast<size_t>(x)) * 4];
+                for (size_t k = 0; k < 4; ++k) {
+                    const int sum = src[(r0 + c0) * 4 + k] + src[(r0 + c1) * 4 + k] + src[(r1 + c0) * 4 + k] +
+                                    src[(r1 + c1) * 4 + k];
+                    out[k] = static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, format, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+        above.swap(below);
+        src = above.data();
+        w = nw;
+        h = nh;
+    }
+}
+
 }  // namespace
 
 GlTextureCache::GlTextureCache() {
@@ -59,22 +92,32 @@ GlTextureCache::~GlTextureCache() {
 }
 
 unsigned GlTextureCache::Refresh(const Texture2D& t, Upload& u, bool srgb, bool anisotropic) {
-    if (t.width() <= 0 || t.height() <= 0 ||
-        t.pixels().size() != static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4)
-        return white_;
     int filter = t.filterMode == FilterMode::Point ? 0 : 1;
     int wrap = t.wrapMode == TextureWrapMode::Clamp ? 0 : 1;
     const float anisotropy = filter && anisotropic ? anisotropy_ : 1.0f;
-    if (u.tex && u.version == t.version() && u.filter == filter && u.wrap == wrap && u.anisotropy == anisotropy)
-        return u.tex;
-    if (!u.tex) glGenTextures(1, &u.tex);
-    glBindTexture(GL_TEXTURE_2D, u.tex);
+    if (u.version == t.version() && u.filter == filter && u.wrap == wrap && u.anisotropy == anisotropy)
+        return u.tex ? u.tex : white_;
     if (u.version != t.version()) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, t.width(), t.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, t.pixels().data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // Read before anything is made: the pixels of a damaged file are only known now.
+        const std::vector<std::uint8_t>& pixels = t.pixels();
+        if (t.width() <= 0 || t.height() <= 0 ||
+            pixels.size() != static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4) {
+            if (u.tex) glDeleteTextures(1, &u.tex);
+            u.tex = 0;
+            u.version = t.version();
+            u.filter = filter;
+            u.wrap = wrap;
+            u.anisotropy = anisotropy;
+            return white_;
+        }
+        if (!u.tex) glGenTextures(1, &u.tex);
+        glBindTexture(GL_TEXTURE_2D, u.tex);
+        UploadMipChain(t.width(), t.height(), pixels.data(), srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8);
+        // The driver holds its own copy now (read again should the other space want them).
+        t.ReleasePixels();
     }
+    if (!u.tex) return white_;
+    glBindTexture(GL_TEXTURE_2D, u.tex);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
