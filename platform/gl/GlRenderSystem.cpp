@@ -152,6 +152,7 @@ void GlRenderSystem::Impl::Frame() {
     if (!final.Ensure(sw, sh, 0)) return;
     gl::GlTarget& drawTo = direct ? final : scene;
     drawItems = 0;
+    textures.SetAnisotropy(static_cast<float>(q.anisotropy));
 
     items.clear();
     if (world) gl::MeshPass::Collect(res, items);

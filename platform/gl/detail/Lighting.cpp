@@ -8,6 +8,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/gl/detail/ColorSpace.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/SceneObject.h"
@@ -79,9 +80,8 @@ bool ShadowMap::Allocate(int size) {
 void ShadowMap::GatherLights(ViewContext& view) {
     LightSet& set = view.lights;
     set = LightSet{};
-    Color amb = RenderSettings::ambientLight();
     float ai = std::max(0.0f, RenderSettings::ambientIntensity());
-    view.ambient = glm::vec3(amb.r, amb.g, amb.b) * ai;
+    view.ambient = LinearRgb(RenderSettings::ambientLight()) * ai * kAmbientGain;
 
     float brightestSun = 0;
     std::vector<Light*> lights = Light::ActiveLights();
@@ -97,16 +97,24 @@ void ShadowMap::GatherLights(ViewContext& view) {
         if (da != db) return da;
         return reachGap(a) < reachGap(b);
     });
+    bool sunSeen = false;
     for (Light* l : lights) {
         if (set.count >= kMaxLights) break;
         float intensity = std::max(0.0f, l->intensity);
-        if (intensity <= 0) continue;
         const Transform* t = l->transform();
-        int i = set.count++;
-        glm::vec3 color = glm::vec3(l->color.r, l->color.g, l->color.b) * intensity;
-        set.color[i] = glm::vec4(color, std::max(l->range, 1e-3f));
         glm::vec3 fwd = ToGlm(t->forward());
+        if (intensity <= 0) {
+            // A sun under the horizon gives no light, but the sky and the moon still know where it is.
+            if (l->type == LightType::Directional && !sunSeen) set.sunDirection = fwd;
+            sunSeen = sunSeen || l->type == LightType::Directional;
+            continue;
+        }
+        int i = set.count++;
+        const float gain = l->type == LightType::Directional ? kSunGain : kLampGain;
+        glm::vec3 color = LinearRgb(l->color) * intensity * gain;
+        set.color[i] = glm::vec4(color, std::max(l->range, 1e-3f));
         if (l->type == LightType::Directional) {
+            sunSeen = true;
             set.pos[i] = glm::vec4(fwd, 0);
             float lum = intensity * (l->color.r + l->color.g + l->color.b);
             if (lum > brightestSun) {
@@ -130,7 +138,7 @@ void ShadowMap::GatherLights(ViewContext& view) {
             case FogMode::Exponential: fog.mode = 2; break;
             case FogMode::ExponentialSquared: fog.mode = 3; break;
         }
-        Color c = RenderSettings::fogColor();
+        Color c = RenderSettings::fogColor();  // blended in the picture's sRGB values, as the scenes were tuned
         fog.color = {c.r, c.g, c.b};
         fog.params = {RenderSettings::fogDensity(), RenderSettings::fogStartDistance(),
                       RenderSettings::fogEndDistance()};
