@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/math/Decimal.h"
+
 namespace hw {
 namespace {
 
@@ -107,8 +109,7 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             o.mute = true;
         } else if (arg == "--at") {
             if (!value(v)) return false;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.screenshotAt);
-            if (ec != std::errc() || end != v.data() + v.size() || !(o.screenshotAt >= 0) ||
+            if (!ParseDecimal(v, o.screenshotAt) || !(o.screenshotAt >= 0) ||
                 !std::isfinite(o.screenshotAt))
                 return error = "--at needs seconds of at least 0", false;
         } else if (arg == "--seed") {
@@ -122,8 +123,7 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
                 return error = "--frames needs a whole number of at least 0", false;
         } else if (arg == "--dt") {
             if (!value(v)) return false;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.dt);
-            if (ec != std::errc() || end != v.data() + v.size() || !(o.dt > 0 && o.dt <= 1))
+            if (!ParseDecimal(v, o.dt) || !(o.dt > 0 && o.dt <= 1))
                 return error = "--dt needs seconds above 0, at most 1", false;
         } else {
             error = "unknown option " + arg + " (see --help)";
