@@ -160,7 +160,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
       });
     } catch (e) { /* no pictures taken */ }
     var body = JSON.stringify({
-      scenario: scenario, pass: pass, line: line, output: lines, shots: shots,
+      run: query.get("run"), scenario: scenario, pass: pass, line: line, output: lines, shots: shots,
       firstFrameMs: Module.hwFirstFrame || null, saves: Module.hwSaves || null
     });
     fetch("/report", {method: "POST", body: body});
