@@ -27,7 +27,9 @@ var Module = typeof Module !== "undefined" ? Module : {};
       scenario = null;
       args.push("--frames", "0");
     } else {
-      args.push("--scenario", "/scenarios/" + scenario);
+      // Each frame steps 1/60 s, as in the headless runs: the verdict does not
+      // depend on how fast this machine draws.
+      args.push("--scenario", "/scenarios/" + scenario, "--fixed-step");
     }
   }
   Module.arguments = args;

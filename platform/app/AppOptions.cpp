@@ -54,6 +54,8 @@ std::string AppUsage() {
            "                     --scenario plays back (with the seed it names)\n"
            "  --frames N         stop after N frames (default 600 without a scenario)\n"
            "  --dt SECONDS       real time per headless frame (default 1/60)\n"
+           "  --fixed-step       in a window too, each frame steps --dt of game time\n"
+           "                     (a scenario plays the same on a slow machine)\n"
            "  --seed N           seed the game's random stream\n"
            "  --save-dir DIR     keep saved settings and player files in DIR (and the\n"
            "                     settings file, unless --settings names one)\n"
@@ -105,6 +107,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             if (!value(o.font)) return false;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
+        } else if (arg == "--fixed-step") {
+            o.fixedStep = true;
         } else if (arg == "--mute") {
             o.mute = true;
         } else if (arg == "--at") {

@@ -166,7 +166,7 @@ int WindowedLoop::Run(const std::function<void()>& perFrame) {
     auto start = std::chrono::steady_clock::now();
     // One frame of the run; false when the run ends.
     auto frame = [&]() -> bool {
-        if (!Frame()) return false;
+        if (!Frame(o.fixedStep > 0 ? o.fixedStep : -1)) return false;
         if (perFrame) perFrame();
         ++frames;
         double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
