@@ -7,6 +7,7 @@
 //   index.html?scenario=flow.txt&scene=Startup&seed=3&settings=house_touch.toml
 //       plays tests/scenarios/flow.txt (game/… for tests/game/scenarios); the title
 //       becomes "PASS flow.txt" or "FAIL flow.txt: <the failing line>"
+//   &realtime=1                           frames step the real time (for timings)
 //   &then=other.txt                       after a pass, reloads the page with that
 //                                         scenario (the same save: a reload survived)
 var Module = typeof Module !== "undefined" ? Module : {};
@@ -28,8 +29,9 @@ var Module = typeof Module !== "undefined" ? Module : {};
       args.push("--frames", "0");
     } else {
       // Each frame steps 1/60 s, as in the headless runs: the verdict does not
-      // depend on how fast this machine draws.
-      args.push("--scenario", "/scenarios/" + scenario, "--fixed-step");
+      // depend on how fast this machine draws (realtime=1: the real time, for timings).
+      args.push("--scenario", "/scenarios/" + scenario);
+      if (query.get("realtime") !== "1") args.push("--fixed-step");
     }
   }
   Module.arguments = args;

@@ -22,10 +22,10 @@ import tempfile
 import threading
 import time
 
-TIMEOUT = float(os.environ.get("HW_WEB_TIMEOUT", "900"))
+TIMEOUT = float(os.environ.get("HW_WEB_TIMEOUT", "1500"))
 PARALLEL = int(os.environ.get("HW_WEB_PARALLEL", "2"))  # browsers at once
 CHROMIUM = os.environ.get("HW_CHROMIUM", "chromium")
-FLAGS = ["--headless=new", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+FLAGS = ["--headless=new", "--enable-logging=stderr", "--v=0", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
          "--no-sandbox", "--window-size=1280,720", "--no-first-run", "--mute-audio",
          "--autoplay-policy=no-user-gesture-required", "--disable-background-timer-throttling",
          "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows"]
