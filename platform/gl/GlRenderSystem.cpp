@@ -19,6 +19,7 @@
 #include "platform/gl/detail/Lighting.h"
 #include "platform/gl/detail/MeshPass.h"
 #include "platform/gl/detail/OutlinePass.h"
+#include "platform/gl/detail/PresentPass.h"
 #include "platform/gl/detail/SkyPass.h"
 #include "platform/gl/detail/UiPass.h"
 #include "platform/log/Debug.h"
@@ -66,6 +67,7 @@ struct GlRenderSystem::Impl {
     gl::OutlinePass outlines;
     gl::SkyPass sky;
     gl::UiPass ui;
+    gl::PresentPass presentPass;
     gl::ShadowMap shadow;
     gl::GlTarget scene;
     gl::GlTarget final;
@@ -94,6 +96,7 @@ void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& t
         if (!cam.DrawsLayer(item.layer)) continue;
         if (!gl::InView(view.viewProj, item.boundsCenter, item.boundsRadius)) continue;
         item.depth = glm::dot(glm::vec3(item.model[3]) - view.position, view.forward);
+        item.lights = gl::LightsReaching(view.lights, item.boundsCenter, item.boundsRadius);
         (item.transparent ? transparent : opaque).push_back(&item);
     }
     if (!shadows) view.lights.shadowLight = -1;
@@ -141,8 +144,13 @@ void GlRenderSystem::Impl::Frame() {
     const float scale = std::clamp(q.renderScale, 0.25f, 2.0f);
     const int rw = std::max(1, static_cast<int>(std::lround(static_cast<float>(sw) * scale)));
     const int rh = std::max(1, static_cast<int>(std::lround(static_cast<float>(sh) * scale)));
-    if (!scene.Ensure(rw, rh, q.antiAliasing) && !scene.Ensure(rw, rh, 0)) return;
+    // At the screen's own size without samples, the cameras draw straight into the
+    // picture the UI goes over: no copy of every pixel, and no second picture held.
+    const bool direct = rw == sw && rh == sh && q.antiAliasing < 2;
+    if (direct) scene.Free();
+    else if (!scene.Ensure(rw, rh, q.antiAliasing) && !scene.Ensure(rw, rh, 0)) return;
     if (!final.Ensure(sw, sh, 0)) return;
+    gl::GlTarget& drawTo = direct ? final : scene;
     drawItems = 0;
 
     items.clear();
@@ -164,7 +172,7 @@ void GlRenderSystem::Impl::Frame() {
     }
     cameraTargets = std::move(keep);
 
-    scene.Bind();
+    drawTo.Bind();
     glViewport(0, 0, rw, rh);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -186,14 +194,15 @@ void GlRenderSystem::Impl::Frame() {
             covered = (clear == CameraClearFlags::Skybox || clear == CameraClearFlags::SolidColor) && o.x <= v.x &&
                       o.y <= v.y && o.x + o.w >= v.x + v.w && o.y + o.h >= v.y + v.h;
         }
-        if (!covered) RenderCamera(*onScreen[i].first, scene, v, true);
+        if (!covered) RenderCamera(*onScreen[i].first, drawTo, v, true);
     }
-    scene.Resolve();
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.readFramebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final.drawFramebuffer());
-    glBlitFramebuffer(0, 0, rw, rh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT,
-                      rw == sw && rh == sh ? GL_NEAREST : GL_LINEAR);
+    if (!direct) {
+        scene.Resolve();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.readFramebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final.drawFramebuffer());
+        glBlitFramebuffer(0, 0, rw, rh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT,
+                          rw == sw && rh == sh ? GL_NEAREST : GL_LINEAR);
+    }
 
     final.Bind();
     glViewport(0, 0, sw, sh);
@@ -205,11 +214,8 @@ void GlRenderSystem::Impl::Frame() {
     if (options.present) {
         int pw = options.presentWidth > 0 ? options.presentWidth : sw;
         int ph = options.presentHeight > 0 ? options.presentHeight : sh;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, final.drawFramebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glViewport(0, 0, pw, ph);
-        glBlitFramebuffer(0, 0, sw, sh, 0, 0, pw, ph, GL_COLOR_BUFFER_BIT,
-                          pw == sw && ph == sh ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        presentPass.Draw(final.texture(), pw, ph);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     drewFrame = true;
@@ -224,8 +230,9 @@ GlRenderSystem::GlRenderSystem(RendererOptions options) : impl_(std::make_unique
     impl_->options = std::move(options);
     std::string error;
     bool built = impl_->meshPass.Build(error) && impl_->billboards.Build(error) &&
-                 impl_->outlines.Build(error) && impl_->sky.Build(error) && impl_->ui.Build(error);
-    if (built && !impl_->shadow.Build()) Debug::LogWarning("The shadow map was refused by the driver; no shadows");
+                 impl_->outlines.Build(error) && impl_->sky.Build(error) && impl_->ui.Build(error) &&
+                 impl_->presentPass.Build(error);
+    if (built) impl_->shadow.Build();  // without it, no shadows (it says why)
     if (!built) {
         Debug::LogError("The renderer's GPU programs did not build, nothing will be drawn: " + error);
         return;
@@ -295,6 +302,8 @@ void GlRenderSystem::SetPresentSize(int width, int height) {
 double GlRenderSystem::lastRenderSeconds() const { return impl_->lastSeconds; }
 void GlRenderSystem::SetFinishEachFrame(bool finish) { impl_->finish = finish; }
 int GlRenderSystem::lastDrawItems() const { return impl_->drawItems; }
+void GlRenderSystem::SetShadowCaching(bool on) { impl_->shadow.SetCaching(on); }
+int GlRenderSystem::lastShadowCasterDraws() const { return impl_->shadow.lastCasterDraws(); }
 void GlRenderSystem::SetInstancing(bool on) { impl_->meshPass.SetInstancing(on); }
 bool GlRenderSystem::instancing() const { return impl_->meshPass.instancing(); }
 

@@ -2,8 +2,10 @@
 // The renderer: draws the current world's rendering model with OpenGL 3.3
 // in its Render step (9), into an offscreen picture the size of hw::Screen
 // times the quality level's render scale, multisampled by its anti-aliasing,
-// then scales that to the screen, draws the UI canvases and the immediate
-// GUI pass over it at full resolution, and copies it to the window.
+// then scales that to the screen (at the screen's own size without samples
+// the cameras draw straight into the screen's picture), draws the UI canvases
+// and the immediate GUI pass over it at full resolution, and copies it to the
+// window.
 //
 // Per frame: cameras with a CameraTexture first (into their textures), then
 // the others, lowest depth first, each into its viewport rect (skipping one
@@ -62,6 +64,11 @@ public:
     void SetFinishEachFrame(bool finish);
     // Draw calls of the last frame's camera passes (the shadow map's not counted).
     int lastDrawItems() const;
+    // The sun's shadow map is kept between frames and drawn again only where
+    // casters moved (on); off draws it whole every frame, the same picture.
+    void SetShadowCaching(bool on);
+    // Draw calls into the shadow map in the last frame.
+    int lastShadowCasterDraws() const;
     // Opaque meshes alike but for their place go in one instanced draw (on
     // unless the driver refused its programs; off draws every mesh alone,
     // the same picture).

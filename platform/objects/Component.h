@@ -18,6 +18,7 @@
 #include "platform/objects/Object.h"
 #include "platform/objects/Ref.h"
 #include "platform/objects/Routine.h"
+#include "platform/objects/TypeInfo.h"
 #include "platform/objects/Value.h"
 
 namespace hw {
@@ -49,13 +50,17 @@ public:
     // Destroy has taken effect; the component is about to be freed.
     bool isDestroyed() const { return destroyed_; }
 
-    // The first component of type T on this component's object.
+    // The first component of type T (or derived from it) on this component's object.
     template <class T>
     T* GetComponent() const {
-        return static_cast<T*>(FindSibling([](const Component* c) {
-            return dynamic_cast<const T*>(c) != nullptr;
-        }));
+        return static_cast<T*>(FindSibling([](const Component* c) { return IsKind<T>(*c); }));
     }
+
+    // Whether the component is a T (a type derived from T, or a class implementing T).
+    // The answer is worked out once per registered type and kept, so look-ups cost
+    // an index, not a walk through the class hierarchy. Main thread only.
+    template <class T>
+    static bool IsKind(const Component& c);
 
     // Timed routines: run at once up to the first wait; they all end when the
     // object is deactivated or destroyed (disabling the component alone does not).
@@ -101,5 +106,16 @@ private:
     bool destroyed_ = false;      // destruction has begun; hooks no longer run
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
 };
+
+template <class T>
+bool Component::IsKind(const Component& c) {
+    // By index of the component's registered type: -1 not yet known, else 0 or 1.
+    static std::vector<signed char> known;
+    if (!c.type_) return dynamic_cast<const T*>(&c) != nullptr;
+    const std::size_t i = c.type_->index;
+    if (i >= known.size()) known.resize(i + 1, -1);
+    if (known[i] < 0) known[i] = dynamic_cast<const T*>(&c) != nullptr ? 1 : 0;
+    return known[i] != 0;
+}
 
 }  // namespace hw

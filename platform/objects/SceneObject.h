@@ -89,8 +89,7 @@ private:
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& c : components_)
-        if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (!c->destroyed_ && Component::IsKind<T>(*c)) return static_cast<T*>(c.get());
     return nullptr;
 }
 
@@ -98,8 +97,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (!c->destroyed_ && Component::IsKind<T>(*c)) out.push_back(static_cast<T*>(c.get()));
     return out;
 }
 

@@ -25,25 +25,41 @@ Vector3 Transform::TransformVector(Vector3 v) const {
     return parent_ ? parent_->TransformVector(local) : local;
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::Refresh() const {
+    // The same arithmetic as walking the parents on every read, so values do not drift.
+    if (parent_) {
+        const Pose& up = parent_->Fresh();
+        pose_.position = parent_->TransformPoint(localPosition_);
+        pose_.rotation = (up.rotation * localRotation_).normalized();
+        pose_.scale = Vector3::Scale(up.scale, localScale_);
+    } else {
+        pose_.position = localPosition_;
+        pose_.rotation = localRotation_;
+        pose_.scale = localScale_;
+    }
+    ++pose_.version;
+    stale_ = false;
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+void Transform::Moved() {
+    if (tracked_) ++trackedEdits_;
+    if (!stale_) MarkStale();
 }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+void Transform::MarkStale() {
+    stale_ = true;
+    for (Transform* c : children_)
+        if (!c->stale_) c->MarkStale();
 }
 
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocal(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(Quaternion q) {
     q = q.normalized();
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
+    SetLocal(localRotation_,
+             parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q);
 }
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {
@@ -55,7 +71,7 @@ void Transform::Rotate(Vector3 eulers, bool worldSpace) {
     if (worldSpace)
         SetRotation(r * rotation());
     else
-        localRotation_ = (localRotation_ * r).normalized();
+        SetLocal(localRotation_, (localRotation_ * r).normalized());
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
@@ -103,6 +119,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::find(sib.begin(), sib.end(), this));
     size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(sib.size())));
     sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(at), this);
+    if (tracked_) ++trackedEdits_;
 }
 
 Transform* Transform::Find(std::string_view path) const {

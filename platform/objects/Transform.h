@@ -1,9 +1,11 @@
 #pragma once
 // Transform: an object's place in the hierarchy and in the world.
 //
-// Local values are stored; world values are derived through the parents on
-// each read. Children keep their order; GetChild(i) out of range is null.
+// Local values are stored; world values are derived through the parents and
+// kept until the transform or one of its parents changes (the change marks the
+// whole subtree stale). Children keep their order; GetChild(i) out of range is null.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,15 +27,18 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalPosition(Vector3 p) { SetLocal(localPosition_, p); }
+    void SetLocalRotation(Quaternion q) { SetLocal(localRotation_, q.normalized()); }
+    void SetLocalScale(Vector3 s) { SetLocal(localScale_, s); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocal(localRotation_, Quaternion::Euler(e)); }
 
-    Vector3 position() const;
-    Quaternion rotation() const;
+    Vector3 position() const { return Fresh().position; }
+    Quaternion rotation() const { return Fresh().rotation; }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return Fresh().scale; }
+    // Changes each time the world pose is worked out anew after a change of this
+    // transform or a parent: a reader that kept the last one knows whether to look again.
+    std::uint64_t poseVersion() const { return Fresh().version; }
     void SetPosition(Vector3 p);
     void SetRotation(Quaternion q);
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
@@ -76,15 +81,48 @@ public:
     bool IsChildOf(const Transform& other) const;
     const std::vector<Transform*>& children() const { return children_; }
 
+    // Edits of tracked transforms (their values, parents or sibling order) are
+    // counted, so a reader can tell that none happened (the UI's pointer).
+    void SetTracked(bool tracked) { tracked_ = tracked; }
+    static std::uint64_t trackedEdits() { return trackedEdits_; }
+    // An edit of a tracked element made outside its transform (a UI rect's size).
+    static void NoteTrackedEdit() { ++trackedEdits_; }
+
 private:
     friend class World;
     friend class SceneObject;
+
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        std::uint64_t version = 0;
+    };
+    const Pose& Fresh() const {
+        if (stale_) Refresh();
+        return pose_;
+    }
+    void Refresh() const;
+    template <class V>
+    void SetLocal(V& field, V value) {
+        const bool same = field == value;
+        field = value;
+        if (!same) Moved();
+    }
+    // A local value or the parent changed: the pose of this subtree is stale.
+    void Moved();
+    void MarkStale();
 
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;  // the hierarchy; kept in step by the world
+    // A stale transform's children are all stale too, so marking stops at one.
+    mutable Pose pose_;
+    mutable bool stale_ = true;
+    bool tracked_ = false;
+    static inline std::uint64_t trackedEdits_ = 0;
 };
 
 }  // namespace hw

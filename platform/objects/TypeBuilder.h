@@ -51,6 +51,7 @@ public:
         f.type = FieldTraits<M>::Desc();
         f.get = [member](const void* p) { return FieldTraits<M>::ToValue(Self(p)->*member); };
         f.set = [member](void* p, const Value& v) {
+            ++TypeInfo::reflectedEdits;
             return FieldTraits<M>::FromValue(v, Self(p)->*member);
         };
         info_.fields.push_back(std::move(f));
@@ -71,6 +72,7 @@ public:
         f.get = [getter](const void* p) { return FieldTraits<M>::ToValue((Self(p)->*getter)()); };
         f.set = [setter](void* p, const Value& v) {
             if (!setter) return true;
+            ++TypeInfo::reflectedEdits;
             M m{};
             if (!FieldTraits<M>::FromValue(v, m)) return false;
             (Self(p)->*setter)(m);
@@ -145,7 +147,10 @@ private:
         m.name = std::move(name);
         m.arg = std::move(arg);
         if constexpr (!std::is_void_v<R>) m.result = FieldTraits<std::remove_cvref_t<R>>::Desc();
-        m.call = std::move(call);
+        m.call = [call = std::move(call)](void* self, const Value& argument, Value& result) {
+            ++TypeInfo::reflectedEdits;
+            return call(self, argument, result);
+        };
         info_.methods.push_back(std::move(m));
     }
 
@@ -172,6 +177,12 @@ constexpr std::uint32_t HookMask() {
         if (!std::is_same_v<decltype(&T::OnDisable), V>) mask |= kHookOnDisable;
         if (!std::is_same_v<decltype(&T::OnDestroy), V>) mask |= kHookOnDestroy;
         if (!std::is_same_v<decltype(&T::OnGUI), V>) mask |= kHookOnGUI;
+        using Touch = void (Component::*)(Collider*);
+        if (!std::is_same_v<decltype(&T::OnTriggerEnter), Touch>) mask |= kHookOnTriggerEnter;
+        if (!std::is_same_v<decltype(&T::OnTriggerStay), Touch>) mask |= kHookOnTriggerStay;
+        if (!std::is_same_v<decltype(&T::OnTriggerExit), Touch>) mask |= kHookOnTriggerExit;
+        using Hit = void (Component::*)(const Collision&);
+        if (!std::is_same_v<decltype(&T::OnCollisionEnter), Hit>) mask |= kHookOnCollisionEnter;
     }
     return mask;
 }

@@ -89,6 +89,10 @@ enum HookBits : std::uint32_t {
     kHookOnDisable = 1u << 5,
     kHookOnDestroy = 1u << 6,
     kHookOnGUI = 1u << 7,
+    kHookOnTriggerEnter = 1u << 8,
+    kHookOnTriggerStay = 1u << 9,
+    kHookOnTriggerExit = 1u << 10,
+    kHookOnCollisionEnter = 1u << 11,
 };
 
 class TypeInfo {
@@ -96,12 +100,18 @@ public:
     std::string name;
     std::type_index cppType{typeid(void)};
     const TypeInfo* base = nullptr;
+    // Dense, in order of registration: what look-ups by kind index their answers by.
+    std::size_t index = 0;
     bool isComponent = false;
     std::uint32_t hooks = 0;
     std::function<std::unique_ptr<Component>()> create;  // components only
     std::vector<FieldInfo> fields;                       // own fields, declared order
     std::vector<MethodInfo> methods;                     // own methods
     std::vector<std::type_index> requiredSingletons;     // managers reached through slots
+
+    // Writes through registered fields and calls of registered methods (scene files,
+    // copies, event lists, delayed calls, the console), counted.
+    static inline std::uint64_t reflectedEdits = 0;
 
     // Base type's fields first, then this type's, each in declared order.
     std::vector<const FieldInfo*> AllFields() const;

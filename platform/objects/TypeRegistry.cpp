@@ -31,6 +31,7 @@ TypeInfo& TypeRegistry::Add(std::type_index type, std::string name) {
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->cppType = type;
+    info->index = reg.byType.size();
     TypeInfo& ref = *info;
     reg.byType[type] = std::move(info);
     auto [it, inserted] = reg.byName.emplace(name, &ref);

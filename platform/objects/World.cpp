@@ -147,6 +147,7 @@ void World::SetObjectActive(SceneObject& o, bool value) {
 void World::SetComponentEnabled(Component& c, bool value) {
     if (c.enabled_ == value || c.destroyed_) return;
     c.enabled_ = value;
+    ++edits_;
     if (!c.object_->live_ || !c.object_->activeInHierarchy_) return;
     if (value)
         Activate(c);
@@ -170,12 +171,16 @@ bool World::SetParent(Transform& child, Transform* parent, bool worldPositionSta
     }
     child.parent_ = parent;
     if (parent) parent->children_.push_back(&child);
+    child.Moved();
+    ++edits_;
+    // A UI element that changes parent changes the draw order, where it lands or not.
+    if (child.tracked_ || (parent && parent->tracked_)) ++Transform::trackedEdits_;
     if (worldPositionStays) {
         child.SetPosition(pos);
         child.SetRotation(rot);
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        child.localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        child.SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
     }
     SceneObject& o = *child.gameObject();
     if (parent) {
@@ -412,6 +417,7 @@ void World::DestroyNow(SceneObject& root) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), root.transform_), sib.end());
         root.transform_->parent_ = nullptr;
+        root.transform_->Moved();
     }
     for (SceneObject* o : tree) o->activeInHierarchy_ = false;
     listsDirty_ = true;

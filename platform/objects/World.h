@@ -102,6 +102,10 @@ public:
     void SetObjectActive(SceneObject& o, bool value);
     bool SetParent(Transform& child, Transform* parent, bool worldPositionStays);
 
+    // Counts every change of which objects and components are there, active,
+    // enabled or under which parent, so a reader can tell that none happened.
+    std::uint64_t edits() const { return edits_; }
+
 private:
     friend class SceneObject;
 
@@ -123,7 +127,11 @@ private:
     // Look-ups by type run many times a frame (the main camera, every system's
     // components) over thousands of objects; their answers are kept until an
     // object or component comes, goes, or changes active state.
-    void Changed() { ++structure_; }
+    void Changed() {
+        ++structure_;
+        ++edits_;
+    }
+    std::uint64_t edits_ = 0;
     struct TypeList {
         std::uint64_t structure = 0;
         std::vector<void*> items;  // each a T* of the list's type, in creation order

@@ -35,6 +35,7 @@ SceneObject* World::CloneTree(const SceneObject& original, Transform* parent,
     copy->transform_->localPosition_ = ot.localPosition_;
     copy->transform_->localRotation_ = ot.localRotation_;
     copy->transform_->localScale_ = ot.localScale_;
+    copy->transform_->Moved();
     map.emplace_back(original.GetInstanceID(), copy);
     map.emplace_back(ot.GetInstanceID(), copy->transform_);
     for (size_t i = 1; i < original.components_.size(); ++i) {

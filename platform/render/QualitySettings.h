@@ -14,6 +14,9 @@ struct QualityLevel {
     float shadowDistance = 40;
     int pixelLightCount = 1;
     float renderScale = 1;     // fraction of the screen's pixels drawn
+    int shadowResolution = 2048;  // texels along each side of the sun's shadow map
+    // Filtered reads of the shadow map a pixel: 1 (a 2x2 block, harder edges) or 4 (4x4).
+    int shadowFilterTaps = 4;
 };
 
 class QualitySettings {

@@ -56,6 +56,7 @@ std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& fullPath, std:
     tex->width_ = w;
     tex->height_ = h;
     tex->pending_ = fullPath;
+    tex->source_ = fullPath;
     return tex;
 }
 
@@ -79,6 +80,13 @@ void Texture2D::Decode() const {
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 255);
 }
 
+void Texture2D::ReleasePixels() const {
+    if (source_.empty() || !pending_.empty()) return;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    pending_ = source_;
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
     Decode();
     if (pixels_.empty()) return Color::clear();
@@ -92,6 +100,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     Decode();
+    source_.clear();
     std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) +
                                 static_cast<size_t>(x)) * 4];
     p[0] = ToByte(c.r);
@@ -108,6 +117,7 @@ bool Texture2D::SetPixels(int width, int height, std::vector<std::uint8_t> rgba)
     width_ = width;
     height_ = height;
     pending_.clear();
+    source_.clear();
     pixels_ = std::move(rgba);
     ++version_;
     return true;

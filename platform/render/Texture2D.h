@@ -44,6 +44,9 @@ public:
     // Replaces the pixels; refuses (false, nothing changes) a buffer of the wrong size.
     bool SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
     std::uint64_t version() const { return version_; }
+    // Gives back the memory of pixels read from a file and not changed since (the
+    // renderer does, once they are uploaded); asked for again, they are read again.
+    void ReleasePixels() const;
 
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
@@ -54,6 +57,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     mutable std::string pending_;  // the file whose pixels are still to be decoded
+    std::string source_;           // the file the pixels are as read from; empty once changed
     mutable std::vector<std::uint8_t> pixels_;
     std::uint64_t version_ = 0;
 };

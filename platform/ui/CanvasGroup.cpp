@@ -10,11 +10,13 @@ namespace {
 // Visits the enabled groups from the object upward until one ignores its parents.
 template <class Fn>
 void ForGroups(const SceneObject& object, Fn&& fn) {
+    // Read in place: this runs for every graphic drawn and every raycast.
     for (Transform* t = object.transform(); t; t = t->parent()) {
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!fn(*g)) return;
-            if (g->ignoreParentGroups) return;
+        for (const auto& c : t->gameObject()->components()) {
+            if (c->isDestroyed() || !c->enabled() || !Component::IsKind<CanvasGroup>(*c)) continue;
+            const CanvasGroup& g = static_cast<const CanvasGroup&>(*c);
+            if (!fn(g)) return;
+            if (g.ignoreParentGroups) return;
         }
     }
 }

@@ -38,32 +38,41 @@ Vector2 RectTransform::anchoredPosition() const {
     return anchoredPosition_ + Vector2{lp.x - applied_.x, lp.y - applied_.y};
 }
 
+namespace {
+// A change of a rect's shape moves what the pointer can hit, like a move of its transform.
+template <class V>
+void Edit(V& field, V value) {
+    if (!(field == value)) Transform::NoteTrackedEdit();
+    field = value;
+}
+}  // namespace
+
 void RectTransform::SetAnchorMin(Vector2 v) {
     anchoredPosition_ = anchoredPosition();
-    anchorMin_ = v;
+    Edit(anchorMin_, v);
     Apply();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     anchoredPosition_ = anchoredPosition();
-    anchorMax_ = v;
+    Edit(anchorMax_, v);
     Apply();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     anchoredPosition_ = anchoredPosition();
-    anchorMin_ = min;
-    anchorMax_ = max;
+    Edit(anchorMin_, min);
+    Edit(anchorMax_, max);
     Apply();
 }
 
 void RectTransform::SetPivot(Vector2 v) {
     anchoredPosition_ = anchoredPosition();
-    pivot_ = v;
+    Edit(pivot_, v);
     Apply();
 }
 
-void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+void RectTransform::SetSizeDelta(Vector2 v) { Edit(sizeDelta_, v); }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     anchoredPosition_ = v;
@@ -86,14 +95,17 @@ Rect RectTransform::rect() const {
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float value) {
     RectTransform* parent = parentRect();
     Vector2 parentSize = parent ? parent->size() : ScreenSize();
+    Vector2 d = sizeDelta_;
     if (axis == RectAxis::Horizontal)
-        sizeDelta_.x = value - parentSize.x * (anchorMax_.x - anchorMin_.x);
+        d.x = value - parentSize.x * (anchorMax_.x - anchorMin_.x);
     else
-        sizeDelta_.y = value - parentSize.y * (anchorMax_.y - anchorMin_.y);
+        d.y = value - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    Edit(sizeDelta_, d);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float value) {
     anchoredPosition_ = anchoredPosition();
+    const Vector2 min = anchorMin_, max = anchorMax_, delta = sizeDelta_;
     bool horizontal = edge == RectEdge::Left || edge == RectEdge::Right;
     bool fromEnd = edge == RectEdge::Right || edge == RectEdge::Top;
     float anchor = fromEnd ? 1.0f : 0.0f;
@@ -106,6 +118,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
         sizeDelta_.y = value;
         anchoredPosition_.y = fromEnd ? -inset - value * (1 - pivot_.y) : inset + value * pivot_.y;
     }
+    if (!(min == anchorMin_) || !(max == anchorMax_) || !(delta == sizeDelta_))
+        Transform::NoteTrackedEdit();
     hasApplied_ = false;
     Apply();
 }
@@ -137,13 +151,27 @@ Vector2 RectTransform::AnchorReference() const {
 
 void RectTransform::Apply() {
     if (!transform()) return;
-    if (isCanvasRoot()) {
-        GetComponent<Canvas>()->Place();
-        return;
+    if (RectTransform* parent = parentRect()) {
+        const Rect pr = parent->rect();
+        ApplyIn(&pr);
+    } else {
+        ApplyIn(nullptr);
+    }
+}
+
+void RectTransform::ApplyIn(const Rect* parent) {
+    if (!transform()) return;
+    if (!parent) {
+        if (Canvas* canvas = GetComponent<Canvas>()) {
+            canvas->Place();
+            return;
+        }
     }
     Vector2 ap = anchoredPosition();
     anchoredPosition_ = ap;
-    Vector2 ref = AnchorReference();
+    const Vector2 t = Lerp2(anchorMin_, anchorMax_, pivot_);
+    const Vector2 ref = parent ? Vector2{parent->x + t.x * parent->width, parent->y + t.y * parent->height}
+                               : Mul(t, ScreenSize());
     Vector3 lp = transform()->localPosition();
     lp.x = ref.x + ap.x;
     lp.y = ref.y + ap.y;
@@ -152,21 +180,46 @@ void RectTransform::Apply() {
     hasApplied_ = true;
 }
 
-void RectTransform::ApplyChain() {
+Rect RectTransform::LaidOut(const Rect* parent) {
+    Canvas* canvas = parent ? nullptr : GetComponent<Canvas>();
+    const Vector2 parentSize = parent ? Vector2{parent->width, parent->height} : ScreenSize();
+    laidSize_ = canvas ? canvas->size() : Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot_.x * laidSize_.x, -pivot_.y * laidSize_.y, laidSize_.x, laidSize_.y};
+}
+
+bool RectTransform::ContainsLaidOut(Vector2 p) const {
+    const Transform* t = transform();
+    if (!t) return false;
+    const Rect r{-pivot_.x * laidSize_.x, -pivot_.y * laidSize_.y, laidSize_.x, laidSize_.y};
+    const Vector3 l = t->InverseTransformPoint({p.x, p.y, t->position().z});
+    return l.x >= r.xMin() && l.x <= r.xMax() && l.y >= r.yMin() && l.y <= r.yMax();
+}
+
+void RectTransform::ApplyChain() { ApplyChainRect(); }
+
+Rect RectTransform::ApplyChainRect() {
     std::vector<RectTransform*> chain;
     for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Apply();
+    // Top down, each rect handed to the next, as the layout pass does.
+    Rect parent;
+    bool top = true;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->ApplyIn(top ? nullptr : &parent);
+        parent = (*it)->LaidOut(top ? nullptr : &parent);
+        top = false;
+    }
+    return parent;
 }
 
 void RectTransform::Awake() {
+    if (transform()) transform()->SetTracked(true);
     // Copies and scene loads bring the Transform's position along; the layout fields rule.
     hasApplied_ = false;
     Apply();
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() {
-    ApplyChain();
-    Rect r = rect();
+    const Rect r = ApplyChainRect();
     Transform* t = transform();
     return {t->TransformPoint({r.xMin(), r.yMin(), 0}), t->TransformPoint({r.xMin(), r.yMax(), 0}),
             t->TransformPoint({r.xMax(), r.yMax(), 0}), t->TransformPoint({r.xMax(), r.yMin(), 0})};

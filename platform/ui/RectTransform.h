@@ -72,10 +72,22 @@ public:
     // frame, parents first). Lays out the chain of parents above too.
     void Apply();
     void ApplyChain();
+    // The layout pass's own steps, given the rect of the nearest parent element
+    // (null at a root): sizes come down the tree instead of being worked out
+    // up to the canvas for every element.
+    void ApplyIn(const Rect* parentRect);
+    // The rect as laid out, kept for the pointer's raycast after the pass.
+    Rect LaidOut(const Rect* parentRect);
+    // ContainsScreenPoint on the rect as last laid out, for a tree nothing has
+    // changed in since the pass.
+    bool ContainsLaidOut(Vector2 screenPoint) const;
 
     void Awake() override;
 
 private:
+    // ApplyChain, giving this element's rect.
+    Rect ApplyChainRect();
+
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
@@ -83,6 +95,7 @@ private:
     Vector2 anchoredPosition_{};
     Vector2 applied_{};     // the local x, y last written
     bool hasApplied_ = false;
+    Vector2 laidSize_{};    // the size the last layout pass gave
 };
 
 }  // namespace hw

@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/World.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -33,8 +34,8 @@ template <class H>
 std::vector<std::pair<Component*, H*>> HandlersOn(SceneObject& o) {
     std::vector<std::pair<Component*, H*>> out;
     for (const auto& c : o.components())
-        if (c->isActiveAndEnabled())
-            if (H* h = dynamic_cast<H*>(c.get())) out.emplace_back(c.get(), h);
+        if (c->isActiveAndEnabled() && Component::IsKind<H>(*c))
+            out.emplace_back(c.get(), dynamic_cast<H*>(c.get()));
     return out;
 }
 
@@ -57,24 +58,31 @@ bool Contains(const std::vector<SceneObject*>& chain, const SceneObject* o) {
     return std::find(chain.begin(), chain.end(), o) != chain.end();
 }
 
-void LayoutTree(SceneObject& o) {
+// `parent` is the rect of the nearest element above (null at a root canvas).
+void LayoutTree(SceneObject& o, const Rect* parent) {
     if (!o.activeInHierarchy()) return;
+    Rect own;
+    const Rect* below = parent;
     if (auto* r = o.GetComponent<RectTransform>()) {
         if (auto* fit = o.GetComponent<ContentSizeFitter>(); fit && fit->enabled()) fit->Fit();
-        r->Apply();
+        r->ApplyIn(parent);
         if (auto* group = o.GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange();
+        own = r->LaidOut(parent);
+        below = &own;
     }
-    for (Transform* child : o.transform()->children()) LayoutTree(*child->gameObject());
+    for (Transform* child : o.transform()->children()) LayoutTree(*child->gameObject(), below);
     if (auto* scroll = o.GetComponent<ScrollRect>(); scroll && scroll->enabled() && !scroll->dragging())
         scroll->Clamp();
-    for (Selectable* s : o.GetComponents<Selectable>())
-        if (s->enabled()) s->RefreshTint();
+    for (const auto& c : o.components())
+        if (!c->isDestroyed() && c->enabled() && Component::IsKind<Selectable>(*c))
+            static_cast<Selectable*>(c.get())->RefreshTint();
 }
 
 void CollectGraphics(const SceneObject& o, std::vector<Graphic*>& out) {
     if (!o.activeInHierarchy()) return;
-    for (Graphic* g : o.GetComponents<Graphic>())
-        if (g->enabled()) out.push_back(g);
+    for (const auto& c : o.components())
+        if (!c->isDestroyed() && c->enabled() && Component::IsKind<Graphic>(*c))
+            out.push_back(static_cast<Graphic*>(c.get()));
     for (Transform* child : o.transform()->children()) CollectGraphics(*child->gameObject(), out);
 }
 
@@ -104,10 +112,19 @@ std::vector<Graphic*> UISystem::GraphicsInDrawOrder(const Canvas& canvas) const 
 }
 
 void UISystem::Layout() {
-    for (Canvas* c : Canvases()) LayoutTree(*c->gameObject());
+    for (Canvas* c : Canvases()) LayoutTree(*c->gameObject(), nullptr);
+    laidOut_ = Now();
+    hasLayout_ = true;
 }
 
-Graphic* UISystem::Raycast(Vector2 p) const {
+UISystem::Stamp UISystem::Now() const {
+    return {world_.edits(), Transform::trackedEdits(), TypeInfo::reflectedEdits, Screen::width(),
+            Screen::height()};
+}
+
+Graphic* UISystem::Raycast(Vector2 p) const { return RaycastAt(p, false); }
+
+Graphic* UISystem::RaycastAt(Vector2 p, bool laidOut) const {
     auto canvases = Canvases();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         auto graphics = GraphicsInDrawOrder(**c);
@@ -115,7 +132,7 @@ Graphic* UISystem::Raycast(Vector2 p) const {
             Graphic* g = *it;
             if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
             RectTransform* r = g->rectTransform();
-            if (!r || !r->ContainsScreenPoint(p)) continue;
+            if (!r || !(laidOut ? r->ContainsLaidOut(p) : r->ContainsScreenPoint(p))) continue;
             Rect clip;
             if (RectMask2D::ClipRect(*g->gameObject(), clip) &&
                 (p.x < clip.xMin() || p.x > clip.xMax() || p.y < clip.yMin() || p.y > clip.yMax()))
@@ -167,7 +184,6 @@ void UISystem::SetSelected(SceneObject* object) {
 }
 
 void UISystem::PointerEvents() {
-    Layout();
     const auto& touches = Input::touches();
     if (!touches.empty()) {
         for (const Touch& t : touches) {
@@ -175,7 +191,8 @@ void UISystem::PointerEvents() {
             p.data.pointerId = t.fingerId;
             p.seen = true;
             bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-            Process(p, t.position, t.phase == TouchPhase::Began, ended,
+            bool began = t.phase == TouchPhase::Began;
+            Process(p, t.position, Hit(p, t.position, began || ended, {}), began, ended,
                     t.phase == TouchPhase::Canceled, {});
         }
     } else {
@@ -183,11 +200,14 @@ void UISystem::PointerEvents() {
         p.data.pointerId = PointerEventData::kMouse;
         p.seen = true;
         Vector3 m = Input::mousePosition();
-        // A locked pointer aims the view, not the interface.
-        Vector2 at = Cursor::lockState() == CursorLockMode::Locked ? Vector2{-1, -1}
-                                                                   : Vector2{m.x, m.y};
-        Process(p, at, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), false,
-                Input::mouseScrollDelta());
+        // A locked pointer aims the view, not the interface: it points at nothing.
+        const bool locked = Cursor::lockState() == CursorLockMode::Locked;
+        Vector2 at = locked ? Vector2{-1, -1} : Vector2{m.x, m.y};
+        const bool pressed = Input::GetMouseButtonDown(0), released = Input::GetMouseButtonUp(0);
+        const Vector2 scroll = Input::mouseScrollDelta();
+        if (locked) p.hasHit = false;
+        SceneObject* hit = locked ? nullptr : Hit(p, at, pressed || released, scroll);
+        Process(p, at, hit, pressed, released, false, scroll);
     }
     // Fingers that have gone (ended last frame, or vanished) leave their elements.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
@@ -207,8 +227,24 @@ void UISystem::PointerEvents() {
         Execute<UpdateSelectedHandler>(s, [](UpdateSelectedHandler& h) { h.OnUpdateSelected(); });
 }
 
-void UISystem::Process(Pointer& p, Vector2 position, bool pressed, bool released, bool canceled,
-                       Vector2 scroll) {
+SceneObject* UISystem::Hit(Pointer& p, Vector2 position, bool button, Vector2 scroll) {
+    // A pointer that has not moved over a tree nothing has changed in is over what
+    // it was over: no layout, no raycast. Presses, releases and the wheel always look.
+    const Stamp now = Now();
+    if (p.hasHit && !button && scroll.x == 0 && scroll.y == 0 && p.hitAt == position &&
+        p.hitStamp == now)
+        return p.hit.Get();
+    if (!hasLayout_ || !(laidOut_ == now)) Layout();
+    Graphic* g = RaycastAt(position, true);
+    p.hit = g ? g->gameObject() : nullptr;
+    p.hitAt = position;
+    p.hitStamp = Now();
+    p.hasHit = true;
+    return p.hit.Get();
+}
+
+void UISystem::Process(Pointer& p, Vector2 position, SceneObject* hit, bool pressed, bool released,
+                       bool canceled, Vector2 scroll) {
     PointerEventData& d = p.data;
     d.delta = p.hasLast ? position - p.last : Vector2{};
     p.last = position;
@@ -216,8 +252,6 @@ void UISystem::Process(Pointer& p, Vector2 position, bool pressed, bool released
     d.position = position;
     d.scrollDelta = scroll;
     d.button = 0;
-    Graphic* g = Raycast(position);
-    SceneObject* hit = g ? g->gameObject() : nullptr;
     Hover(p, hit);
     if (pressed) Press(p, hit);
     if (p.down && !pressed) Drag(p);
@@ -311,6 +345,7 @@ void UISystem::EndGUI() { GUI::EndPass(); }
 
 void UISystem::SceneLoaded() {
     pointers_.clear();
+    hasLayout_ = false;
     selected_.Reset();
 }
 

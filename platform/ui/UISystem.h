@@ -1,7 +1,7 @@
 #pragma once
 // The UI's part of the frame. Add one per world: world.AddSystem<UISystem>(world).
 //
-// PointerEvents (step 4): lays the canvases out, then routes each pointer
+// PointerEvents (step 4): routes each pointer
 // (every touch, or the mouse's primary button when no finger is down) to the
 // top-most element under it that takes pointers: canvases by sorting order,
 // within a canvas the later in hierarchy order. An element takes pointers
@@ -11,10 +11,16 @@
 // whatever took the down; click when released over the same element; drags
 // (begin, drag, end); wheel scrolls. A locked cursor points at nothing.
 // Then the selected element gets its per-frame update (typing).
+// A pointer that has not moved, with no press, release or wheel, over a tree in
+// which nothing changed (no object, component, parent, transform, rect or
+// registered field of the UI, nor the screen size) is over what it was over:
+// it is neither laid out nor raycast again. When it must look, the canvases are
+// laid out first if anything changed since the last layout.
 //
-// BeginGUI / EndGUI (step 9): lays out again after the frame's changes and
-// brackets the immediate-mode GUI pass (see GUI).
+// BeginGUI / EndGUI (step 9): lays out after the frame's changes (the frame's
+// one layout, as a rule) and brackets the immediate-mode GUI pass (see GUI).
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -62,6 +68,12 @@ public:
     void SetSelected(SceneObject* object);
 
 private:
+    // What the UI's look is made of, to tell that nothing in it changed.
+    struct Stamp {
+        std::uint64_t edits = 0, tracked = 0, reflected = 0;
+        int width = 0, height = 0;
+        bool operator==(const Stamp&) const = default;
+    };
     struct Pointer {
         PointerEventData data;
         std::vector<Ref<SceneObject>> hovered;  // the element under it and its parents
@@ -70,9 +82,17 @@ private:
         bool seen = false;
         bool down = false;
         bool useDragThreshold = true;
+        // The last raycast: where, over what tree, and what it hit.
+        bool hasHit = false;
+        Vector2 hitAt;
+        Stamp hitStamp;
+        Ref<SceneObject> hit;
     };
-    void Process(Pointer& p, Vector2 position, bool pressed, bool released, bool canceled,
-                 Vector2 scroll);
+    Stamp Now() const;
+    Graphic* RaycastAt(Vector2 screenPoint, bool laidOut) const;
+    SceneObject* Hit(Pointer& p, Vector2 position, bool button, Vector2 scroll);
+    void Process(Pointer& p, Vector2 position, SceneObject* hit, bool pressed, bool released,
+                 bool canceled, Vector2 scroll);
     void Hover(Pointer& p, SceneObject* hit);
     void Press(Pointer& p, SceneObject* hit);
     void Drag(Pointer& p);
@@ -81,6 +101,8 @@ private:
     World& world_;
     std::map<int, Pointer> pointers_;
     Ref<SceneObject> selected_;
+    Stamp laidOut_;  // as the last layout left it
+    bool hasLayout_ = false;
 };
 
 }  // namespace hw

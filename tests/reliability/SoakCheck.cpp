@@ -68,7 +68,7 @@ int SoakCheck(const Args& args) {
     double next = 0;
     auto watch = [&](pid_t pid, double t) {
         if (t < next) return;
-        next = t + 0.1;
+        next = t + 0.02;  // a fast scene plays its 150 s in well under a second
         if (long kib = ResidentKiB(pid)) samples.push_back({t, kib});
     };
     // A small quarantine, so the sanitizer's own hold on freed memory levels off early.

@@ -272,6 +272,23 @@ void main() {
 }
 )";
 
+// One triangle over the whole target; each pixel reads the texel at its own centre.
+const char* const kPresentVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vUV = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kPresentFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uTex;
+out vec4 frag;
+void main() { frag = vec4(texture(uTex, vUV).rgb, 1.0); }
+)";
+
 #undef HW_FOG_GLSL
 
 }  // namespace hw::gl::shaders

@@ -23,5 +23,8 @@ extern const char* const kBillboardFragment;
 // Screen-space UI and the immediate GUI, in pixels from the lower left.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+// The finished picture drawn over the whole window.
+extern const char* const kPresentVertex;
+extern const char* const kPresentFragment;
 
 }  // namespace hw::gl::shaders

@@ -24,9 +24,10 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     int samples() const { return samples_; }
+    // Gives the buffers back; the next Ensure makes them again.
+    void Free();
 
 private:
-    void Free();
 
     unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0, colorTex_ = 0, resolveFbo_ = 0;
     int width_ = 0, height_ = 0, samples_ = 0;

@@ -25,6 +25,39 @@ unsigned MakeTexture(int w, int h, const std::uint8_t* rgba, bool smooth) {
     return t;
 }
 
+// Every level of the chain, each the mean of 2x2 texels of the one above (an odd
+// edge's last texel counting twice). Made here rather than by the driver, whose
+// own generation draws with programs it first has to build.
+void UploadMipChain(int w, int h, const std::uint8_t* rgba) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    std::vector<std::uint8_t> above, below;
+    const std::uint8_t* src = rgba;
+    for (int level = 1; w > 1 || h > 1; ++level) {
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        below.resize(static_cast<size_t>(nw) * static_cast<size_t>(nh) * 4);
+        for (int y = 0; y < nh; ++y) {
+            const size_t r0 = static_cast<size_t>(std::min(2 * y, h - 1)) * static_cast<size_t>(w);
+            const size_t r1 = static_cast<size_t>(std::min(2 * y + 1, h - 1)) * static_cast<size_t>(w);
+            for (int x = 0; x < nw; ++x) {
+                const size_t c0 = static_cast<size_t>(std::min(2 * x, w - 1));
+                const size_t c1 = static_cast<size_t>(std::min(2 * x + 1, w - 1));
+                std::uint8_t* out = &below[(static_cast<size_t>(y) * static_cast<size_t>(nw) + static_cast<size_t>(x)) * 4];
+                for (size_t k = 0; k < 4; ++k) {
+                    const int sum = src[(r0 + c0) * 4 + k] + src[(r0 + c1) * 4 + k] + src[(r1 + c0) * 4 + k] +
+                                    src[(r1 + c1) * 4 + k];
+                    out[k] = static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+        above.swap(below);
+        src = above.data();
+        w = nw;
+        h = nh;
+    }
+}
+
 }  // namespace
 
 GlTextureCache::GlTextureCache() {
@@ -50,20 +83,29 @@ GlTextureCache::~GlTextureCache() {
 }
 
 unsigned GlTextureCache::Upload(const Texture2D& t, Entry& e) {
-    if (t.width() <= 0 || t.height() <= 0 ||
-        t.pixels().size() != static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4)
-        return white_;
     int filter = t.filterMode == FilterMode::Point ? 0 : 1;
     int wrap = t.wrapMode == TextureWrapMode::Clamp ? 0 : 1;
-    if (e.tex && e.version == t.version() && e.filter == filter && e.wrap == wrap) return e.tex;
-    if (!e.tex) glGenTextures(1, &e.tex);
-    glBindTexture(GL_TEXTURE_2D, e.tex);
+    if (e.version == t.version() && e.filter == filter && e.wrap == wrap) return e.tex ? e.tex : white_;
     if (e.version != t.version()) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t.pixels().data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // Read before anything is made: the pixels of a damaged file are only known now.
+        const std::vector<std::uint8_t>& pixels = t.pixels();
+        if (t.width() <= 0 || t.height() <= 0 ||
+            pixels.size() != static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4) {
+            if (e.tex) glDeleteTextures(1, &e.tex);
+            e.tex = 0;
+            e.version = t.version();
+            e.filter = filter;
+            e.wrap = wrap;
+            return white_;
+        }
+        if (!e.tex) glGenTextures(1, &e.tex);
+        glBindTexture(GL_TEXTURE_2D, e.tex);
+        UploadMipChain(t.width(), t.height(), pixels.data());
+        // The driver holds its own copy now.
+        t.ReleasePixels();
     }
+    if (!e.tex) return white_;
+    glBindTexture(GL_TEXTURE_2D, e.tex);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);

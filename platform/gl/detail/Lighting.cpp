@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/log/Debug.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
@@ -43,15 +45,35 @@ ShadowMap::~ShadowMap() {
 
 bool ShadowMap::Build() {
     dummy_ = MakeDepthTexture(1);
-    depth_ = MakeDepthTexture(kSize);
     glGenFramebuffers(1, &fbo_);
+    // At the quality level's size; a level of another size makes it again.
+    return fbo_ != 0 && Allocate(std::clamp(QualitySettings::current().shadowResolution, kMinSize, kMaxSize));
+}
+
+bool ShadowMap::Allocate(int size) {
+    if (depth_) glDeleteTextures(1, &depth_);
+    depth_ = 0;
+    size_ = 0;
+    valid_ = false;
+    casters_.clear();
+    if (size == refusedSize_) return false;
+    depth_ = MakeDepthTexture(size);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
     DrawNoColor();
     glReadBuffer(GL_NONE);
-    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return ok;
+    if (!ok) {
+        Debug::LogWarning("A shadow map of " + std::to_string(size) + "x" + std::to_string(size) +
+                          " was refused by the driver; no shadows at this quality level");
+        glDeleteTextures(1, &depth_);
+        depth_ = 0;
+        refusedSize_ = size;
+        return false;
+    }
+    size_ = size;
+    return true;
 }
 
 void ShadowMap::GatherLights(ViewContext& view) {
@@ -115,11 +137,60 @@ void ShadowMap::GatherLights(ViewContext& view) {
     }
 }
 
+TexelRect ShadowMap::RectOf(const MeshItem& item) const {
+    const glm::vec4 c = lightViewProj_ * glm::vec4(item.boundsCenter, 1.0f);
+    // The projection is orthographic: a world metre is 1 / radius across its square.
+    const float r = item.boundsRadius / radius_;
+    if (!std::isfinite(c.x + c.y + r)) return {0, 0, size_, size_};  // nowhere sure: everywhere
+    const float n = static_cast<float>(size_);
+    // A texel of margin, and clamped while still a float (a far caster's texels overflow an int).
+    auto lo = [n](float ndc) { return static_cast<int>(std::floor(std::clamp((ndc * 0.5f + 0.5f) * n - 1, 0.0f, n))); };
+    auto hi = [n](float ndc) { return static_cast<int>(std::ceil(std::clamp((ndc * 0.5f + 0.5f) * n + 1, 0.0f, n))); };
+    return {lo(c.x - r), lo(c.y - r), hi(c.x + r), hi(c.y + r)};
+}
+
+namespace {
+
+bool Empty(const TexelRect& r) { return r.x0 >= r.x1 || r.y0 >= r.y1; }
+bool Overlap(const TexelRect& a, const TexelRect& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+TexelRect Union(const TexelRect& a, const TexelRect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// Overlapping rects become one; many become their union (each costs a pass over the casters).
+void Merge(std::vector<TexelRect>& rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size() && !merged; ++j)
+                if (Overlap(rects[i], rects[j])) {
+                    rects[i] = Union(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+    }
+    if (rects.size() > 8) {
+        for (size_t i = 1; i < rects.size(); ++i) rects[0] = Union(rects[0], rects[i]);
+        rects.resize(1);
+    }
+}
+
+}  // namespace
+
 void ShadowMap::Render(ViewContext& view, MeshPass& meshes, const std::vector<MeshItem>& items) {
     LightSet& set = view.lights;
     set.shadowTexture = dummy_;
+    lastCasterDraws_ = 0;
+    lastRedrawnShare_ = 0;
     const QualityLevel& q = QualitySettings::current();
     if (set.shadowLight < 0 || !q.shadows || q.shadowDistance <= 0 || !view.camera || !fbo_) {
+        set.shadowLight = -1;
+        return;
+    }
+    const int size = std::clamp(q.shadowResolution, kMinSize, kMaxSize);
+    if (size != size_ && !Allocate(size)) {
         set.shadowLight = -1;
         return;
     }
@@ -130,33 +201,103 @@ void ShadowMap::Render(ViewContext& view, MeshPass& meshes, const std::vector<Me
     float tanHalf = std::tan(Mathf::Clamp(cam.fieldOfView, 1.0f, 179.0f) * 0.5f * Mathf::Deg2Rad);
     float aspect = static_cast<float>(view.viewportW) / static_cast<float>(view.viewportH);
     float half = distance * 0.5f;
-    float radius = cam.orthographic
+    float sphere = cam.orthographic
                        ? std::sqrt(half * half + cam.orthographicSize * cam.orthographicSize * (1 + aspect * aspect))
                        : std::sqrt(half * half + distance * distance * tanHalf * tanHalf * (1 + aspect * aspect));
-    glm::vec3 centre = view.position + view.forward * half;
-    glm::vec3 dir = glm::normalize(set.sunDirection);
-    glm::vec3 up = std::fabs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    glm::mat4 lightView = glm::lookAtLH(centre - dir * (radius * 2), centre, up);
-    // Whole texels only, so the edges do not crawl as the camera moves.
-    float texel = 2 * radius / kSize;
-    glm::vec4 origin = lightView * glm::vec4(0, 0, 0, 1);
-    glm::vec2 snap = glm::vec2(std::round(origin.x / texel) * texel - origin.x,
-                               std::round(origin.y / texel) * texel - origin.y);
-    lightView = glm::translate(glm::mat4(1.0f), glm::vec3(snap, 0)) * lightView;
-    glm::mat4 lightProj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, radius * 4);
-    glm::mat4 lightViewProj = lightProj * lightView;
+    // The volume moves in steps of an eighth of its radius and so holds the sphere
+    // wherever its centre lies within a step (half a step's diagonal is 0.11 of the
+    // radius); the radius itself in steps of an eighth of an octave.
+    const float radius = std::exp2(std::ceil(std::log2(std::max(sphere, 1e-3f) * 1.125f) * 8.0f) / 8.0f);
+    const float step = radius / 8;
+    const glm::vec3 centre = glm::round((view.position + view.forward * half) / step) * step;
+    const glm::vec3 dir = glm::normalize(set.sunDirection);
+    const bool sunTurned = !(glm::dot(dir, sunDir_) >= kSunTurnCos);
+    const bool whole = !valid_ || !caching_ || sunTurned || centre != centre_ || radius != radius_;
+    if (whole) {
+        if (sunTurned || !valid_) sunDir_ = dir;
+        centre_ = centre;
+        radius_ = radius;
+        glm::vec3 up = std::fabs(sunDir_.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        glm::mat4 lightView = glm::lookAtLH(centre - sunDir_ * (radius * 2), centre, up);
+        // Whole texels only, so the edges do not crawl as the volume moves.
+        float texel = 2 * radius / static_cast<float>(size_);
+        glm::vec4 origin = lightView * glm::vec4(0, 0, 0, 1);
+        glm::vec2 snap = glm::vec2(std::round(origin.x / texel) * texel - origin.x,
+                                   std::round(origin.y / texel) * texel - origin.y);
+        lightView = glm::translate(glm::mat4(1.0f), glm::vec3(snap, 0)) * lightView;
+        glm::mat4 lightProj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, radius * 4);
+        lightViewProj_ = lightProj * lightView;
+    }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, kSize, kSize);
-    glDisable(GL_SCISSOR_TEST);
-    ClearDepth(1.0);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    meshes.DrawDepth(lightViewProj, items);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Where casters moved, came or went since the map was drawn.
+    ++frame_;
+    dirty_.clear();
+    rects_.clear();
+    for (const MeshItem& item : items) {
+        if (!item.castShadows) continue;
+        const TexelRect rect = RectOf(item);
+        rects_.emplace_back(&item, rect);
+        auto [it, fresh] = casters_.try_emplace(item.id);
+        Caster& c = it->second;
+        if (!whole && (fresh || c.mesh != item.mesh || c.model != item.model)) {
+            if (!fresh && !Empty(c.rect)) dirty_.push_back(c.rect);
+            if (!Empty(rect)) dirty_.push_back(rect);
+        }
+        c.mesh = item.mesh;
+        c.model = item.model;
+        c.rect = rect;
+        c.frame = frame_;
+    }
+    for (auto it = casters_.begin(); it != casters_.end();) {
+        if (it->second.frame == frame_) {
+            ++it;
+            continue;
+        }
+        if (!whole && !Empty(it->second.rect)) dirty_.push_back(it->second.rect);
+        it = casters_.erase(it);
+    }
+    Merge(dirty_);
+    long redrawn = 0;
+    for (const TexelRect& r : dirty_) redrawn += static_cast<long>(r.x1 - r.x0) * (r.y1 - r.y0);
+    const long all = static_cast<long>(size_) * size_;
+    // Past half the map, one pass over everything costs less than many scissored ones.
+    const bool drawAll = whole || redrawn * 2 > all;
+
+    if (drawAll || !dirty_.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glViewport(0, 0, size_, size_);
+        glDepthMask(GL_TRUE);
+        ClearDepth(1.0);
+        if (drawAll) {
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            drawList_.clear();
+            for (const auto& [item, rect] : rects_)
+                // Outside the map's volume a caster leaves no texel in it.
+                if (!Empty(rect) && InView(lightViewProj_, item->boundsCenter, item->boundsRadius))
+                    drawList_.push_back(item);
+            lastCasterDraws_ = meshes.DrawDepth(lightViewProj_, drawList_);
+            lastRedrawnShare_ = 1;
+        } else {
+            glEnable(GL_SCISSOR_TEST);
+            for (const TexelRect& r : dirty_) {
+                glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+                glClear(GL_DEPTH_BUFFER_BIT);
+                drawList_.clear();
+                for (const auto& [item, rect] : rects_)
+                    if (Overlap(rect, r)) drawList_.push_back(item);
+                lastCasterDraws_ += meshes.DrawDepth(lightViewProj_, drawList_);
+            }
+            glDisable(GL_SCISSOR_TEST);
+            lastRedrawnShare_ = static_cast<float>(static_cast<double>(redrawn) / static_cast<double>(all));
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    valid_ = true;
 
     glm::mat4 bias(0.5f);
     bias[3] = glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);
-    set.shadowMatrix = bias * lightViewProj;
+    set.shadowMatrix = bias * lightViewProj_;
     set.shadowTexture = depth_;
 }
 

@@ -52,6 +52,19 @@ bool InView(const glm::mat4& m, glm::vec3 c, float radius) {
     return true;
 }
 
+std::uint32_t LightsReaching(const LightSet& set, glm::vec3 center, float radius) {
+    std::uint32_t mask = 0;
+    for (int i = 0; i < set.count; ++i) {
+        // In double, so a far or huge sphere's squares do not overflow.
+        const glm::dvec3 d = glm::dvec3(glm::vec3(set.pos[i])) - glm::dvec3(center);
+        // A little past the range, so rounding never drops a light that reaches.
+        const double reach = (static_cast<double>(set.color[i].a) + radius) * 1.001 + 1e-3;
+        // A light's share is exactly nothing beyond its range; a sphere in doubt keeps it.
+        if (set.pos[i].w == 0 || !(glm::dot(d, d) >= reach * reach)) mask |= 1u << i;
+    }
+    return mask;
+}
+
 namespace {
 
 // Per instance: the model matrix, then the normal matrix, as the instanced vertex shader reads them.
@@ -60,7 +73,7 @@ constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
 
 bool SameDraw(const MeshItem& a, const MeshItem& b, bool meshOnly) {
     if (a.mesh != b.mesh) return false;
-    return meshOnly || (a.material == b.material && a.overlay == b.overlay);
+    return meshOnly || (a.material == b.material && a.overlay == b.overlay && a.lights == b.lights);
 }
 
 // Any strict order in which identical draws sit together.
@@ -68,6 +81,7 @@ bool DrawBefore(const MeshItem& a, const MeshItem& b, bool meshOnly) {
     if (a.mesh != b.mesh) return std::less<const GlMesh*>()(a.mesh, b.mesh);
     if (meshOnly) return false;
     if (a.material != b.material) return std::less<const Material*>()(a.material.get(), b.material.get());
+    if (a.lights != b.lights) return a.lights < b.lights;
     for (int i = 0; i < 4; ++i)
         if (a.overlay[i] != b.overlay[i]) return a.overlay[i] < b.overlay[i];
     return false;
@@ -96,6 +110,11 @@ bool MeshPass::Build(std::string& error) {
 void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
     World* world = World::Current();
     if (!world) return;
+    // The few objects whose outline tints their renderers, so that each renderer
+    // looks among its parents for these alone.
+    std::vector<std::pair<const Transform*, const OutlineHighlight*>> tints;
+    for (OutlineHighlight* o : world->FindObjectsOfType<OutlineHighlight>())
+        if (o->enabled() && o->overlayIntensity > 0) tints.emplace_back(o->transform(), o);
     for (MeshRenderer* r : world->FindObjectsOfType<MeshRenderer>()) {
         if (!r->enabled()) continue;
         auto* filter = r->GetComponent<MeshFilter>();
@@ -103,6 +122,7 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
         const GlMesh* mesh = res.meshes.Get(filter->meshRef().shared());
         if (!mesh) continue;
         MeshItem item;
+        item.id = r->GetInstanceID();
         item.mesh = mesh;
         item.model = ModelMatrix(*r->transform());
         item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -120,14 +140,14 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
         item.castShadows = r->castShadows && !item.transparent;
         item.layer = r->gameObject()->layer();
         item.sortingOrder = r->sortingOrder;
-        // An outline's surface tint reaches the renderers of its object and children.
-        for (Transform* t = r->transform(); t; t = t->parent()) {
-            auto* o = t->gameObject()->GetComponent<OutlineHighlight>();
-            if (o && o->enabled() && o->overlayIntensity > 0) {
-                item.overlay = {o->color.r, o->color.g, o->color.b,
-                                std::clamp(o->overlayIntensity, 0.0f, 1.0f)};
-                break;
-            }
+        // An outline's surface tint reaches the renderers of its object and children;
+        // the nearest one wins.
+        for (const Transform* t = tints.empty() ? nullptr : r->transform(); t; t = t->parent()) {
+            auto tint = std::find_if(tints.begin(), tints.end(), [t](const auto& e) { return e.first == t; });
+            if (tint == tints.end()) continue;
+            const OutlineHighlight* o = tint->second;
+            item.overlay = {o->color.r, o->color.g, o->color.b, std::clamp(o->overlayIntensity, 0.0f, 1.0f)};
+            break;
         }
         out.push_back(std::move(item));
     }
@@ -169,11 +189,7 @@ void MeshPass::SetView(GlProgram& p, const ViewContext& view) {
     p.Set("uViewProj", view.viewProj);
     p.Set("uCamPos", view.position);
     p.Set("uAmbient", view.ambient);
-    p.Set("uLightCount", view.lights.count);
-    p.SetArray("uLightPos", view.lights.pos, view.lights.count);
-    p.SetArray("uLightColor", view.lights.color, view.lights.count);
-    p.SetArray("uLightSpot", view.lights.spot, view.lights.count);
-    p.Set("uShadowLight", view.lights.shadowLight);
+    SetLights(p, view.lights, ~0u);
     p.Set("uShadowMatrix", view.lights.shadowMatrix);
     p.Set("uShadowStrength", view.lights.shadowStrength);
     p.Set("uTex", 0);
@@ -181,11 +197,30 @@ void MeshPass::SetView(GlProgram& p, const ViewContext& view) {
     SetFogUniforms(p, view.fog);
 }
 
+void MeshPass::SetLights(GlProgram& p, const LightSet& set, std::uint32_t mask) {
+    glm::vec4 pos[kMaxLights], color[kMaxLights], spot[kMaxLights];
+    int count = 0, shadow = -1;
+    for (int i = 0; i < set.count; ++i) {
+        if (!(mask & (1u << i))) continue;
+        if (i == set.shadowLight) shadow = count;
+        pos[count] = set.pos[i];
+        color[count] = set.color[i];
+        spot[count] = set.spot[i];
+        ++count;
+    }
+    p.Set("uLightCount", count);
+    p.SetArray("uLightPos", pos, count);
+    p.SetArray("uLightColor", color, count);
+    p.SetArray("uLightSpot", spot, count);
+    p.Set("uShadowLight", shadow);
+    (&p == &litInstanced_ ? litInstancedLights_ : litLights_) = mask;
+}
+
 void MeshPass::Group(const std::vector<const MeshItem*>& items, bool meshOnly) {
     runs_.clear();
     instanceData_.clear();
     if (!instancing_) {
-        for (const MeshItem* item : items) runs_.push_back({item, 1, -1});
+        for (const MeshItem* item : items) runs_.push_back({item, 1, -1, item->lights});
         return;
     }
     sorted_.clear();
@@ -207,7 +242,8 @@ void MeshPass::Group(const std::vector<const MeshItem*>& items, bool meshOnly) {
     });
     int instances = 0;
     for (const auto& [begin, end] : spans_) {
-        Run run{sorted_[begin].first, static_cast<int>(end - begin), -1};
+        Run run{sorted_[begin].first, static_cast<int>(end - begin), -1, 0};
+        for (size_t i = begin; i < end; ++i) run.lights |= sorted_[i].first->lights;
         if (run.count > 1) {
             run.instanceOffset = instances;
             for (size_t i = begin; i < end; ++i) {
@@ -307,6 +343,7 @@ int MeshPass::Draw(const ViewContext& view, GlResources& res, std::vector<const 
             SetMaterial(p, *current, res);
         }
         p.Set("uOverlay", item.overlay);
+        if (run.lights != (&p == &litInstanced_ ? litInstancedLights_ : litLights_)) SetLights(p, view.lights, run.lights);
         DrawRun(p, run, true);
         ++calls;
     }
@@ -330,12 +367,8 @@ void MeshPass::DrawRun(GlProgram& p, const Run& run, bool normals) {
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<MeshItem>& items) {
-    std::vector<const MeshItem*> casters;
-    casters.reserve(items.size());
-    for (const MeshItem& item : items)
-        // Outside the map's volume a caster leaves no texel in it.
-        if (item.castShadows && InView(viewProj, item.boundsCenter, item.boundsRadius)) casters.push_back(&item);
+int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshItem*>& casters) {
+    if (casters.empty()) return 0;
     // Depth alone keeps the nearest whatever the order, so the mesh alone makes draws alike.
     Group(casters, true);
     glEnable(GL_DEPTH_TEST);

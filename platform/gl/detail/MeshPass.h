@@ -3,8 +3,10 @@
 // or unlit, opaque first then see-through ones back to front; also their
 // depth alone for the sun's shadow map.
 //
-// Opaque meshes that would be drawn identically but for their place (the
-// same mesh, the same material object, the same outline tint) go in one
+// Each mesh is shaded with only the view's lights that reach it (the others
+// would add exactly nothing). Opaque meshes that would be drawn identically
+// but for their place (the same mesh, the same material object, the same
+// outline tint, the same lights) go in one
 // instanced draw, ordered by their nearest member; in the shadow map the
 // mesh alone decides. See-through meshes and lone ones are drawn one by one,
 // as they are when instancing is off or its program did not build.
@@ -17,6 +19,7 @@
 //   material is see-through with a "Transparent"/"Fade" shader, a render
 //   queue from 2500, the _ALPHABLEND_ON keyword, or a colour alpha below 1.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,6 +29,7 @@
 
 #include "platform/gl/detail/GlFrame.h"
 #include "platform/gl/detail/GlProgram.h"
+#include "platform/objects/Object.h"
 
 namespace hw {
 class Material;
@@ -37,6 +41,7 @@ namespace hw::gl {
 struct GlMesh;
 
 struct MeshItem {
+    ObjectId id = 0;  // the mesh renderer's
     const GlMesh* mesh = nullptr;
     glm::mat4 model{1.0f};
     glm::mat3 normalMatrix{1.0f};
@@ -50,7 +55,14 @@ struct MeshItem {
     // World-space sphere around the mesh; a camera skips items wholly outside its view.
     glm::vec3 boundsCenter{0};
     float boundsRadius = 0;
+    // Bits of the view's lights that reach the sphere (set for each camera): only
+    // those are shaded, the others giving exactly nothing there.
+    std::uint32_t lights = ~0u;
 };
+
+// The lights of `set` whose reach touches the sphere: every directional one,
+// point and spot lights nearer than their range.
+std::uint32_t LightsReaching(const LightSet& set, glm::vec3 center, float radius);
 
 // Whether a sphere reaches into the view of `viewProj` (a conservative test:
 // a few spheres beside a corner of the view pass too).
@@ -73,7 +85,8 @@ public:
     // Returns the number of draw calls made.
     int Draw(const ViewContext& view, GlResources& res, std::vector<const MeshItem*>& items,
              bool transparent);
-    int DrawDepth(const glm::mat4& viewProj, const std::vector<MeshItem>& items);
+    // Depth alone of `casters`, into whatever target and scissor are set.
+    int DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshItem*>& casters);
 
     // On by default when the driver took the instanced programs.
     void SetInstancing(bool on) { instancing_ = on && instancedBuilt_; }
@@ -84,10 +97,13 @@ private:
         const MeshItem* first = nullptr;
         int count = 0;
         int instanceOffset = -1;  // into the instance buffer; -1: drawn alone
+        std::uint32_t lights = ~0u;  // reaching any of its members
     };
 
     void SetMaterial(GlProgram& p, const Material& m, GlResources& res);
     void SetView(GlProgram& p, const ViewContext& view);
+    // The view's lights in `mask` (kept in their order) as `p`'s light uniforms.
+    void SetLights(GlProgram& p, const LightSet& set, std::uint32_t mask);
     // Splits `items` (kept in their order) into runs of identical draws,
     // ordered by their first member, and uploads the instances of runs of
     // two or more.
@@ -110,6 +126,7 @@ private:
     std::vector<std::pair<size_t, size_t>> spans_;            // runs within sorted_: begin, end
     std::vector<Run> runs_;
     std::vector<float> instanceData_;
+    std::uint32_t litLights_ = 0, litInstancedLights_ = 0;  // what each program holds
 };
 
 }  // namespace hw::gl

@@ -175,8 +175,11 @@ BodyEntry* PhysicsScene::BodyFor(Collider& c) {
 
 void PhysicsScene::Purge(ObjectId id) {
     for (auto* pairs : {&triggerPairs_, &collisionPairs_})
-        for (auto it = pairs->begin(); it != pairs->end();)
-            it = (it->first.first == id || it->first.second == id) ? pairs->erase(it) : std::next(it);
+        pairs->erase(std::remove_if(pairs->begin(), pairs->end(),
+                                    [id](const PairState& p) {
+                                        return p.key.first == id || p.key.second == id;
+                                    }),
+                     pairs->end());
 }
 
 // ---- building ----
@@ -342,6 +345,7 @@ void PhysicsScene::Rebuild(BodyEntry& b) {
     RemoveBodyObject(b);
     b.parts.clear();
     b.childPoses.clear();
+    b.poseKey = 0;
 
     Transform* t = rb.transform();
     b.position = t->position();
@@ -534,10 +538,16 @@ void PhysicsScene::SyncCollider(Collider& c) {
 void PhysicsScene::SyncStandalone(ColliderEntry& e, bool force) {
     if (!e.standalone) return;
     Transform* t = e.collider->transform();
+    // Only what moved since the last look is read again.
+    const std::uint64_t version = t->poseVersion();
+    if (!force && version == e.poseVersion) return;
     const Vector3 p = t->position();
     const Quaternion q = t->rotation();
     const Vector3 s = t->lossyScale();
-    if (!force && p == e.position && q == e.rotation && s == e.scale) return;
+    if (!force && p == e.position && q == e.rotation && s == e.scale) {
+        e.poseVersion = version;
+        return;
+    }
     if (!(s == e.scale)) {
         Rebuild(e);
         return;
@@ -545,6 +555,7 @@ void PhysicsScene::SyncStandalone(ColliderEntry& e, bool force) {
     if (!Finite(p)) return;
     e.position = p;
     e.rotation = q;
+    e.poseVersion = version;
     btCollisionObject& obj = *e.standalone->object;
     obj.setWorldTransform(MakePose(p, q) * Offset(Vector3::Scale(e.shape.center, s)));
     if (e.standalone->inWorld) dynamics_->updateSingleAabb(&obj);
@@ -559,6 +570,11 @@ void PhysicsScene::SyncBody(BodyEntry& b) {
     btRigidBody* r = b.rigid();
     if (!r) return;
     Transform* t = b.rb->transform();
+    // Versions only grow, so an unchanged sum means neither the body nor a part moved.
+    std::uint64_t key = t->poseVersion();
+    for (const ColliderEntry* part : b.parts)
+        if (part->collider) key += part->collider->transform()->poseVersion();
+    if (key == b.poseKey && !b.pendingPosition && !b.pendingRotation) return;
     const Vector3 p = t->position();
     const Quaternion q = t->rotation();
     if (!(t->lossyScale() == b.scale)) {
@@ -580,7 +596,10 @@ void PhysicsScene::SyncBody(BodyEntry& b) {
         }
     }
     const bool moved = !(p == b.position) || !(q == b.rotation);
-    if (!moved && !b.pendingPosition && !b.pendingRotation) return;
+    if (!moved && !b.pendingPosition && !b.pendingRotation) {
+        b.poseKey = key;
+        return;
+    }
     if (!Finite(p)) return;
     Vector3 target = b.pendingPosition ? b.movePosition : p;
     Quaternion targetRot = b.pendingRotation ? b.moveRotation : q;
@@ -601,6 +620,7 @@ void PhysicsScene::SyncBody(BodyEntry& b) {
     }
     b.position = p;
     b.rotation = q;
+    b.poseKey = key;
     if (b.object->inWorld) dynamics_->updateSingleAabb(r);
 }
 

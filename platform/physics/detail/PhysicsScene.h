@@ -72,6 +72,7 @@ struct ColliderEntry {
     Vector3 position, scale;
     Quaternion rotation;
     ColliderShape shape;
+    std::uint64_t poseVersion = 0;  // the transform's pose version those values match
 };
 
 struct KinematicTarget : btMotionState {
@@ -90,6 +91,7 @@ struct BodyEntry {
     // The transform pose the body last wrote or saw.
     Vector3 position, scale;
     Quaternion rotation;
+    std::uint64_t poseKey = 0;  // the sum of its and its parts' pose versions then
     std::vector<btTransform> childPoses;  // relative poses the compound was built with
     Vector3 preVelocity{};
     bool pendingPosition = false, pendingRotation = false;
@@ -207,10 +209,12 @@ private:
     Vector3 gravity_{};
 
     struct PairState {
+        PairKey key;
         Ref<Collider> a, b;
     };
-    std::map<PairKey, PairState> triggerPairs_;
-    std::map<PairKey, PairState> collisionPairs_;
+    // Pairs touching after the last step, sorted by key.
+    std::vector<PairState> triggerPairs_;
+    std::vector<PairState> collisionPairs_;
 };
 
 }  // namespace detail

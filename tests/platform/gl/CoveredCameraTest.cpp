@@ -28,9 +28,7 @@ class CoveredCamera : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         std::string why;
-        if (!run_.Open(why)) GTEST_SKIP() << "no OpenGL window here: " << why;
-        hw::RenderSettings::Reset();
-        hw::RenderSettings::SetSkybox(nullptr);
+        if (!run_.OpenBare(why)) GTEST_SKIP() << "no OpenGL window here: " << why;
     }
     void TearDown() override { hw::RenderSettings::Reset(); }
 

@@ -27,9 +27,7 @@ class Instancing : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        if (!run_.Open(why)) GTEST_SKIP() << "no OpenGL window here: " << why;
-        hw::RenderSettings::Reset();
-        hw::RenderSettings::SetSkybox(nullptr);
+        if (!run_.OpenBare(why)) GTEST_SKIP() << "no OpenGL window here: " << why;
         hw::SceneObject* eye = World().CreateObject("Eye");
         eye->SetTag("MainCamera");
         eye->transform()->SetPosition({0, 2, -12});

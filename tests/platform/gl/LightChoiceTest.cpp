@@ -41,3 +41,35 @@ TEST_F(LightChoiceTest, KeepsTheSunAndTheLightsNearestTheCamera) {
 
 }  // namespace
 }  // namespace hwtest
+
+namespace hwtest {
+namespace {
+
+// A mesh is shaded only with the lights that reach it; one dropped wrongly goes dark.
+TEST(LightsReaching, EveryLightThatReachesTheSphereAndNoOther) {
+    hw::gl::LightSet set;
+    set.count = 3;
+    set.pos[0] = {0, -1, 0, 0};  // a sun: everywhere
+    set.pos[1] = {0, 0, 0, 1};   // a point light of range 5 at the origin
+    set.color[1] = {1, 1, 1, 5};
+    set.pos[2] = {20, 0, 0, 2};  // a spot light of range 3
+    set.color[2] = {1, 1, 1, 3};
+    struct Case {
+        glm::vec3 center;
+        float radius;
+        std::uint32_t lights;
+    } cases[] = {
+        {{1, 0, 0}, 0.5f, 0b011},     // inside the lamp's reach
+        {{6, 0, 0}, 0.5f, 0b001},     // beyond it
+        {{6, 0, 0}, 1.5f, 0b011},     // beyond, but its sphere reaches in
+        {{10, 0, 0}, 10.0f, 0b111},   // a wall across both
+        {{100, 0, 0}, 1.0f, 0b001},   // only the sun
+        {{1e30f, 0, 0}, 1e30f, 0b111},  // doubt keeps every light
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hw::gl::LightsReaching(set, c.center, c.radius), c.lights)
+            << "at " << c.center.x << " with radius " << c.radius;
+}
+
+}  // namespace
+}  // namespace hwtest

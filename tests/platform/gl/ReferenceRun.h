@@ -26,6 +26,7 @@
 #include "platform/loader/LoaderTypes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSimulator.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Screen.h"
 #include "platform/scenes/SceneSystem.h"
@@ -104,6 +105,13 @@ public:
         world->AddSystem<hw::AudioSystem>();
     }
     // False (with why) when no GL window can be had here.
+    // Opened with the render settings as a new scene has them and no sky: a room to build in.
+    bool OpenBare(std::string& why) {
+        if (!Open(why)) return false;
+        hw::RenderSettings::Reset();
+        hw::RenderSettings::SetSkybox(nullptr);
+        return true;
+    }
     bool Open(std::string& why, int width = 1280, int height = 720) {
         if (!world) Build();
         loop = std::make_unique<hw::WindowedLoop>(*world);
