@@ -1,6 +1,6 @@
 #include "platform/gl/GlRenderSystem.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include <algorithm>
 #include <chrono>
@@ -109,7 +109,7 @@ void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& t
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearDepth(1.0);
+    gl::ClearDepth(1.0);
     glClearStencil(0);
     Color bg = cam.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
