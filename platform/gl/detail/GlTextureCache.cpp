@@ -1,6 +1,7 @@
 #include "platform/gl/detail/GlTextureCache.h"
 
 #include "platform/gl/GlApi.h"
+#include "platform/gl/detail/ColorSpace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +26,31 @@ unsigned MakeTexture(int w, int h, const std::uint8_t* rgba, bool smooth) {
     return t;
 }
 
+// sRGB bytes to 16-bit linear light and back through a 12-bit table: a mean of
+// sRGB bytes taken as they are comes out darker than the texels it stands for.
+struct SrgbTables {
+    std::uint16_t toLinear[256];
+    std::uint8_t fromLinear[4096];
+    SrgbTables() {
+        for (int i = 0; i < 256; ++i)
+            toLinear[i] = static_cast<std::uint16_t>(std::lround(LinearFromSrgb(static_cast<float>(i) / 255.0f) * 65535.0f));
+        for (int i = 0; i < 4096; ++i)
+            fromLinear[i] = static_cast<std::uint8_t>(
+                std::lround(std::clamp(SrgbFromLinear(static_cast<float>(i) / 4095.0f), 0.0f, 1.0f) * 255.0f));
+    }
+};
+
+const SrgbTables& Srgb() {
+    static const SrgbTables tables;
+    return tables;
+}
+
 // Every level of the chain, each the mean of 2x2 texels of the one above (an odd
-// edge's last texel counting twice). Made here rather than by the driver, whose
-// own generation draws with programs it first has to build.
+// edge's last texel counting twice; colour averaged as light for sRGB textures).
+// Made here rather than by the driver, whose own generation draws with programs
+// it first has to build.
 void UploadMipChain(int w, int h, const std::uint8_t* rgba, GLint format) {
+    const SrgbTables* srgb = format == GL_SRGB8_ALPHA8 ? &Srgb() : nullptr;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     std::vector<std::uint8_t> above, below;
@@ -44,9 +66,15 @@ void UploadMipChain(int w, int h, const std::uint8_t* rgba, GLint format) {
                 const size_t c1 = static_cast<size_t>(std::min(2 * x + 1, w - 1));
                 std::uint8_t* out = &below[(static_cast<size_t>(y) * static_cast<size_t>(nw) + static_cast<size_t>(x)) * 4];
                 for (size_t k = 0; k < 4; ++k) {
-                    const int sum = src[(r0 + c0) * 4 + k] + src[(r0 + c1) * 4 + k] + src[(r1 + c0) * 4 + k] +
-                                    src[(r1 + c1) * 4 + k];
-                    out[k] = static_cast<std::uint8_t>((sum + 2) / 4);
+                    const std::uint8_t a = src[(r0 + c0) * 4 + k], b = src[(r0 + c1) * 4 + k],
+                                       c = src[(r1 + c0) * 4 + k], d = src[(r1 + c1) * 4 + k];
+                    if (srgb && k < 3) {
+                        const long sum = long{srgb->toLinear[a]} + srgb->toLinear[b] + srgb->toLinear[c] +
+                                         srgb->toLinear[d];
+                        out[k] = srgb->fromLinear[((sum + 2) / 4) >> 4];
+                    } else {
+                        out[k] = static_cast<std::uint8_t>((a + b + c + d + 2) / 4);
+                    }
                 }
             }
         }

@@ -186,6 +186,24 @@ TEST_F(LightLooks, AGrazingCheckerFloorKeepsItsSquaresWithAnisotropy) {
     EXPECT_GT(filtered, plain * 1.8) << "plain " << plain << ", anisotropic " << filtered;
 }
 
+// A texture seen from far off is drawn from its smaller levels: black and white texels
+// side by side must shrink to the grey that is half their light (sRGB 188), not to the
+// mean of their bytes (128), or every distant floor and wall turns darker.
+TEST_F(LightLooks, AFineCheckerSeenFromFarOffIsHalfItsLight) {
+    constexpr int kSize = 64;
+    auto checker = std::make_shared<hw::Texture2D>(kSize, kSize, hw::Color::white());
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if ((x + y) % 2) checker->SetPixel(x, y, hw::Color::black());
+    auto wall = hw::Material::Create("Unlit/Texture");
+    wall->SetTexture("_MainTex", checker);
+    // About 40 pixels across: drawn from the 64-texel texture's fourth or fifth level.
+    Shape(hw::PrimitiveType::Quad, {0, 0, 40}, {1.2f, 1.2f, 1}, wall);
+    Eye({0, 0, 0}, {0, 0, 0});
+    Picture::Px px = Frame("fine-checker-far").Mean(640, 360, 4);
+    EXPECT_NEAR(px.g, 188, 8) << "a fine checker far off reads " << px.g;
+}
+
 TEST_F(LightLooks, TheNightSkyHasStarsAboveAGradient) {
     auto sky = hw::Material::Create("Skybox/Procedural");
     sky->SetFloat("_Exposure", 0);  // the day's sky faded out, as the clock leaves it at night
