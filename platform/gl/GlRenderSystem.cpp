@@ -21,6 +21,7 @@
 #include "platform/gl/detail/OutlinePass.h"
 #include "platform/gl/detail/PresentPass.h"
 #include "platform/gl/detail/SkyPass.h"
+#include "platform/gl/detail/StaticBatches.h"
 #include "platform/gl/detail/UiPass.h"
 #include "platform/log/Debug.h"
 #include "platform/objects/SceneObject.h"
@@ -69,6 +70,7 @@ struct GlRenderSystem::Impl {
     gl::UiPass ui;
     gl::PresentPass presentPass;
     gl::ShadowMap shadow;
+    gl::StaticBatches batches;
     gl::GlTarget scene;
     gl::GlTarget final;
     std::map<ObjectId, std::unique_ptr<gl::GlTarget>> cameraTargets;
@@ -95,7 +97,8 @@ void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& t
     for (gl::MeshItem& item : items) {
         if (!cam.DrawsLayer(item.layer)) continue;
         if (!gl::InView(view.viewProj, item.boundsCenter, item.boundsRadius)) continue;
-        item.depth = glm::dot(glm::vec3(item.model[3]) - view.position, view.forward);
+        const glm::vec3 at = item.merged ? item.boundsCenter : glm::vec3(item.model[3]);
+        item.depth = glm::dot(at - view.position, view.forward);
         item.lights = gl::LightsReaching(view.lights, item.boundsCenter, item.boundsRadius);
         (item.transparent ? transparent : opaque).push_back(&item);
     }
@@ -155,6 +158,7 @@ void GlRenderSystem::Impl::Frame() {
 
     items.clear();
     if (world) gl::MeshPass::Collect(res, items);
+    batches.Apply(res, items);
     std::vector<Camera*> cameras = world ? Camera::allCameras() : std::vector<Camera*>{};
 
     // Cameras that draw into textures go first, so the others show their pictures.
@@ -306,5 +310,8 @@ void GlRenderSystem::SetShadowCaching(bool on) { impl_->shadow.SetCaching(on); }
 int GlRenderSystem::lastShadowCasterDraws() const { return impl_->shadow.lastCasterDraws(); }
 void GlRenderSystem::SetInstancing(bool on) { impl_->meshPass.SetInstancing(on); }
 bool GlRenderSystem::instancing() const { return impl_->meshPass.instancing(); }
+void GlRenderSystem::SetStaticBatching(bool on) { impl_->batches.SetEnabled(on); }
+int GlRenderSystem::staticBatchCount() const { return impl_->batches.batchCount(); }
+int GlRenderSystem::staticBatchMembers() const { return impl_->batches.memberCount(); }
 
 }  // namespace hw

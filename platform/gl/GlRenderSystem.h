@@ -74,6 +74,12 @@ public:
     // the same picture).
     void SetInstancing(bool on);
     bool instancing() const;
+    // Opaque meshes that have stayed still for a second, sharing a material, are
+    // merged into a few meshes in world space (on; off draws each alone, the same
+    // picture). The batches built, and the renderers drawn through them last frame.
+    void SetStaticBatching(bool on);
+    int staticBatchCount() const;
+    int staticBatchMembers() const;
 
 private:
     struct Impl;

@@ -124,6 +124,8 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
         MeshItem item;
         item.id = r->GetInstanceID();
         item.mesh = mesh;
+        item.source = filter->meshRef().shared().get();
+        item.renderer = r;
         item.model = ModelMatrix(*r->transform());
         item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         item.boundsCenter =

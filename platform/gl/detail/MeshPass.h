@@ -33,6 +33,7 @@
 
 namespace hw {
 class Material;
+class Mesh;
 class MeshRenderer;
 }  // namespace hw
 
@@ -58,6 +59,10 @@ struct MeshItem {
     // Bits of the view's lights that reach the sphere (set for each camera): only
     // those are shaded, the others giving exactly nothing there.
     std::uint32_t lights = ~0u;
+    // What it was collected from, for this frame only (null for a static batch).
+    const Mesh* source = nullptr;
+    const MeshRenderer* renderer = nullptr;
+    bool merged = false;  // a static batch: its vertices are in world space
 };
 
 // The lights of `set` whose reach touches the sphere: every directional one,
