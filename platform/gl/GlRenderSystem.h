@@ -78,6 +78,9 @@ public:
     // merged into a few meshes in world space (on; off draws each alone, the same
     // picture). The batches built, and the renderers drawn through them last frame.
     void SetStaticBatching(bool on);
+    // The depth of the opaque meshes that cover much of a view is drawn before
+    // anything is lit, so hidden pixels are not shaded (on; off, the same picture).
+    void SetDepthPrepass(bool on);
     int staticBatchCount() const;
     int staticBatchMembers() const;
 

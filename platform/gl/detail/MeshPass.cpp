@@ -39,6 +39,10 @@ bool IsTransparent(const Material& m) {
     return ColorOr(m, "_Color", Color::white()).a < 0.999f;
 }
 
+bool IsCutout(const Material& m) {
+    return m.IsKeywordEnabled("_ALPHATEST_ON") || Contains(m.shaderName(), "Cutout");
+}
+
 bool InView(const glm::mat4& m, glm::vec3 c, float radius) {
     // The six planes of the view read off the matrix's rows: row 3 plus or minus rows 0..2.
     for (int axis = 0; axis < 3; ++axis)
@@ -181,7 +185,7 @@ void MeshPass::SetMaterial(GlProgram& p, const Material& m, GlResources& res) {
                                                 : glm::vec3(0.5f * gloss * gloss);
     p.Set("uSpecular", spec);
     float cutoff = 0;
-    if (m.IsKeywordEnabled("_ALPHATEST_ON") || Contains(shader, "Cutout"))
+    if (IsCutout(m))
         cutoff = m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f;
     p.Set("uCutoff", cutoff);
 }
@@ -369,16 +373,22 @@ void MeshPass::DrawRun(GlProgram& p, const Run& run, bool normals) {
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshItem*>& casters) {
+int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshItem*>& casters, bool forShadows) {
     if (casters.empty()) return 0;
     // Depth alone keeps the nearest whatever the order, so the mesh alone makes draws alike.
     Group(casters, true);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);  // planes and quads have one side but still cast
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
+    if (forShadows) {
+        glDisable(GL_CULL_FACE);  // planes and quads have one side but still cast
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
+    }
     for (GlProgram* p : {&depthInstanced_, &depth_}) {
         if (p == &depthInstanced_ && !instancing_) continue;
         p->Use();

@@ -74,6 +74,8 @@ std::uint32_t LightsReaching(const LightSet& set, glm::vec3 center, float radius
 bool InView(const glm::mat4& viewProj, glm::vec3 center, float radius);
 
 bool IsTransparent(const Material& m);
+// Cut out by its texture's alpha, which the depth program does not read.
+bool IsCutout(const Material& m);
 
 class MeshPass {
 public:
@@ -90,8 +92,10 @@ public:
     // Returns the number of draw calls made.
     int Draw(const ViewContext& view, GlResources& res, std::vector<const MeshItem*>& items,
              bool transparent);
-    // Depth alone of `casters`, into whatever target and scissor are set.
-    int DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshItem*>& casters);
+    // Depth alone of `casters`, into whatever target and scissor are set: for the
+    // sun's map (both faces, pushed back a little), or ahead of a camera's opaque
+    // meshes (front faces, exactly where the lit pass will put them).
+    int DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshItem*>& casters, bool forShadows = true);
 
     // On by default when the driver took the instanced programs.
     void SetInstancing(bool on) { instancing_ = on && instancedBuilt_; }

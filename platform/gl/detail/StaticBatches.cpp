@@ -143,7 +143,7 @@ void StaticBatches::Build(GlResources& res, Batch& b, const std::unordered_map<O
     b.dirty = false;
     b.gl = nullptr;
     b.mesh.reset();
-    if (b.members.empty()) return;
+    if (b.members.size() < 2) return;  // alone it is drawn as it was, and may still share an instanced draw
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "static batch of " + b.material->name();
     for (ObjectId id : b.members) {

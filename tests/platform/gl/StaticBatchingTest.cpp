@@ -1,6 +1,7 @@
 // Still meshes that share a material are merged into one mesh in world space:
 // the picture must stay the same (shadows included), and whatever moves,
 // changes or goes after joining must leave its batch and be drawn where it is.
+// The depth pre-pass must leave the picture as it was too.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kSettle = 62;  // frames for still meshes to join their batch
 
-class StaticBatching : public ::testing::Test {
+class OpaqueMeshes : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
@@ -68,6 +69,16 @@ protected:
         run_.Frames(kSettle);
         return run_.Shot(name);
     }
+    // Pixels that differ by more than a little in a channel.
+    static size_t Differ(const Picture& a, const Picture& b) {
+        size_t differ = 0;
+        for (size_t i = 0; i + 2 < a.rgba.size() && i + 2 < b.rgba.size(); i += 4) {
+            int d = 0;
+            for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])));
+            differ += d > 8;
+        }
+        return differ;
+    }
     Picture::Px At(const Picture& p, hw::Vector3 world) {
         hw::Vector3 s = run_.Project(world);
         return p.Mean(s.x, s.y);
@@ -81,33 +92,30 @@ protected:
 
 bool Green(Picture::Px p) { return p.g > 120 && p.r < 60 && p.b < 60; }
 
-TEST_F(StaticBatching, StillMeshesOfOneMaterialMergeAndDrawTheSamePicture) {
-    Add("Cube", hw::PrimitiveType::Cube, {-3, 0.5f, 0});
-    Add("Sphere", hw::PrimitiveType::Sphere, {0, 0.5f, 1});
-    hw::MeshRenderer* tall = Add("Tall", hw::PrimitiveType::Cylinder, {3, 1, 0});
+TEST_F(OpaqueMeshes, StillMeshesOfOneMaterialMergeAndDrawTheSamePicture) {
+    // All within one cell of the grid (x from 0 to 32), so all in one batch.
+    Add("Cube", hw::PrimitiveType::Cube, {0.5f, 0.5f, 0});
+    Add("Sphere", hw::PrimitiveType::Sphere, {2.5f, 0.5f, 1});
+    hw::MeshRenderer* tall = Add("Tall", hw::PrimitiveType::Cylinder, {4.5f, 1, 0});
     tall->transform()->SetLocalScale({0.5f, 1, 2});  // not uniform: normals must still light it right
     tall->transform()->SetRotation(hw::Quaternion::Euler(0, 30, 0));
 
     Picture alone = Draw(false, "batching-off");
     const int aloneCalls = Renderer().lastDrawItems();
     Picture merged = Draw(true, "batching-on");
-    EXPECT_GE(Renderer().staticBatchMembers(), 4);
+    EXPECT_EQ(Renderer().staticBatchMembers(), 3) << "the three green ones merge; the floor, alone in its material, does not";
     EXPECT_LT(Renderer().lastDrawItems(), aloneCalls);
 
     ASSERT_EQ(merged.rgba.size(), alone.rgba.size());
-    size_t differ = 0;
-    for (size_t i = 0; i < alone.rgba.size(); i += 4) {
-        int d = 0;
-        for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(int(alone.rgba[i + c]) - int(merged.rgba[i + c])));
-        differ += d > 8;
-    }
+    const size_t differ = Differ(alone, merged);
     // Vertices moved to world space before the camera's matrix round a little
     // differently: a few edge pixels at most, never a shape or a shadow.
     EXPECT_LT(differ, alone.rgba.size() / 4 / 2000) << "merging changed the picture";
 }
 
-TEST_F(StaticBatching, WhatMovesChangesOrGoesLeavesItsBatch) {
+TEST_F(OpaqueMeshes, WhatMovesChangesOrGoesLeavesItsBatch) {
     Add("Still", hw::PrimitiveType::Cube, {-3, 0.5f, 0});
+    Add("Still too", hw::PrimitiveType::Sphere, {-1.5f, 0.5f, 2});
     hw::MeshRenderer* moving = Add("Moving", hw::PrimitiveType::Cube, {0, 0.5f, 0});
     hw::MeshRenderer* tinted = Add("Tinted", hw::PrimitiveType::Cube, {3, 0.5f, 0});
     hw::MeshRenderer* going = Add("Going", hw::PrimitiveType::Cube, {0, 0.5f, 3});
@@ -115,7 +123,7 @@ TEST_F(StaticBatching, WhatMovesChangesOrGoesLeavesItsBatch) {
     falling->gameObject()->AddComponent<hw::Rigidbody>()->SetIsKinematic(true);
     Draw(true, "batching-joined");
     const int joined = Renderer().staticBatchMembers();
-    EXPECT_EQ(joined, 5) << "the floor and four cubes join; the body never does";
+    EXPECT_EQ(joined, 5) << "five green ones join; the body never does";
 
     moving->transform()->SetPosition({0, 2.5f, 0});
     auto* outline = tinted->gameObject()->AddComponent<hw::OutlineHighlight>();
@@ -135,6 +143,22 @@ TEST_F(StaticBatching, WhatMovesChangesOrGoesLeavesItsBatch) {
     // Once moved, never again: standing still a while does not bring it back.
     run_.Frames(kSettle);
     EXPECT_EQ(Renderer().staticBatchMembers(), joined - 3);
+}
+
+TEST_F(OpaqueMeshes, TheDepthPrepassLeavesThePictureAsItWas) {
+    // A wall near the eye (in the pre-pass) half hiding cubes behind it (not in it).
+    hw::MeshRenderer* wall = Add("Wall", hw::PrimitiveType::Cube, {-2, 1.5f, -8});
+    wall->transform()->SetLocalScale({4, 3, 0.2f});
+    wall->SetSharedMaterial(grey_);
+    for (int i = 0; i < 4; ++i) Add("Cube " + std::to_string(i), hw::PrimitiveType::Cube, {-3.0f + 2 * i, 0.5f, 0});
+    Renderer().SetDepthPrepass(false);
+    Picture plain = Draw(true, "prepass-off");
+    Renderer().SetDepthPrepass(true);
+    Picture prepassed = Draw(true, "prepass-on");
+    EXPECT_FALSE(Green(At(prepassed, {-3, 0.5f, 0}))) << "a cube behind the wall shows through it";
+    EXPECT_TRUE(Green(At(prepassed, {3, 0.5f, 0}))) << "a cube beside the wall is missing";
+    ASSERT_EQ(prepassed.rgba.size(), plain.rgba.size());
+    EXPECT_EQ(Differ(plain, prepassed), 0u) << "the pre-pass changed the picture";
 }
 
 }  // namespace
