@@ -33,6 +33,12 @@ pkg_check_modules(TOMLPP REQUIRED IMPORTED_TARGET tomlplusplus)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+# glTF models. The web's libraries do not have it yet: there models are left out.
+if(EMSCRIPTEN)
+  pkg_check_modules(TINYGLTF IMPORTED_TARGET GLOBAL tinygltf)
+else()
+  pkg_check_modules(TINYGLTF REQUIRED IMPORTED_TARGET GLOBAL tinygltf)
+endif()
 
 # Recast/Detour ship neither a CMake config nor a pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

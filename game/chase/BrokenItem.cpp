@@ -79,7 +79,8 @@ void BrokenItem::BreakPlate() {
     }
 
     if (auto* own = Collider.Get()) own->SetEnabled(false);
-    if (auto* renderer = GetComponent<hw::MeshRenderer>()) renderer->SetEnabled(false);
+    // The piece's model may hang on children of its own.
+    for (auto* renderer : gameObject()->GetComponentsInChildren<hw::MeshRenderer>()) renderer->SetEnabled(false);
     if (auto* body = GetComponent<hw::Rigidbody>()) body->SetIsKinematic(true);
 
     if (pieces) hw::Destroy(pieces, brokenPlateLifetime);
@@ -94,6 +95,6 @@ hw::Routine BrokenItem::Reappear() {
     transform()->SetPosition(box ? box->initialPosition : startPosition);
     if (auto* body = GetComponent<hw::Rigidbody>()) body->SetIsKinematic(false);
     if (auto* own = Collider.Get()) own->SetEnabled(true);
-    if (auto* renderer = GetComponent<hw::MeshRenderer>()) renderer->SetEnabled(true);
+    for (auto* renderer : gameObject()->GetComponentsInChildren<hw::MeshRenderer>(true)) renderer->SetEnabled(true);
     isBroken = false;
 }

@@ -53,7 +53,8 @@ void Halt(hw::NavMeshAgent* agent) {
 void CivilianController::OnEnable() {
     agent = gameObject()->GetComponent<hw::NavMeshAgent>();
     animator = gameObject()->GetComponent<hw::Animator>();
-    if (!animator) animator = gameObject()->GetComponentInChildren<hw::Animator>();
+    // A figure's animator sits on its model, a child that may not be switched on yet.
+    if (!animator) animator = gameObject()->GetComponentInChildren<hw::Animator>(true);
     StartRoutine(SetTargetAndWalk());
 }
 

@@ -60,6 +60,15 @@ bool CurveBinding::Parse(std::string& error) {
         axis = -1;
         return true;
     }
+    if (head == "localQuaternion") {
+        axis = AxisOf(rest, false);
+        if (axis < 0) {
+            error = "'" + p + "': give one part, .localQuaternion.x, .y, .z or .w";
+            return false;
+        }
+        target = Target::LocalQuaternion;
+        return true;
+    }
     if (head == "localPosition" || head == "localEulerAngles" || head == "localRotation" ||
         head == "localScale") {
         axis = AxisOf(rest, false);

@@ -5,7 +5,8 @@
 // A curve names its target by a child path from the animated object ("" is the
 // object itself, "Door/Hinge" a grandchild) and a property:
 //   localPosition.x|y|z, localEulerAngles.x|y|z (also written
-//   localRotation.x|y|z: Euler degrees), localScale.x|y|z, active (> 0.5 on),
+//   localRotation.x|y|z: Euler degrees), localQuaternion.x|y|z|w (a rotation's
+//   four parts, keyed together: model files' clips), localScale.x|y|z, active (> 0.5 on),
 //   or a registered component field, "Type.field" for a number or bool field,
 //   "Type.field.r|g|b|a" of a colour, "Type.field.x|y|z|w" of a vector,
 //   e.g. "Image.color.a", "CanvasGroup.alpha".
@@ -30,7 +31,7 @@ namespace hw {
 enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
 
 struct CurveBinding {
-    enum class Target { LocalPosition, LocalEuler, LocalScale, Active, Field };
+    enum class Target { LocalPosition, LocalEuler, LocalQuaternion, LocalScale, Active, Field };
 
     std::string path;
     std::string property;  // as written

@@ -1,5 +1,6 @@
 #include "platform/animation/ClipSampler.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/log/Debug.h"
@@ -87,6 +88,11 @@ void ClipSampler::Sample(const AnimationClip& clip, SceneObject& root, float tim
         Vector3 euler;
     };
     std::vector<PendingEuler> eulers;
+    struct PendingQuaternion {
+        Transform* t;
+        Quaternion from, to;
+    };
+    std::vector<PendingQuaternion> quaternions;
 
     for (const CurveBinding& b : clip.curves) {
         Transform* t = b.path.empty() ? root.transform() : root.transform()->Find(b.path);
@@ -124,6 +130,18 @@ void ClipSampler::Sample(const AnimationClip& clip, SceneObject& root, float tim
                 SetAxis(pe->euler, b.axis, cur + (v - cur) * weight);
                 break;
             }
+            case CurveBinding::Target::LocalQuaternion: {
+                PendingQuaternion* pq = nullptr;
+                for (auto& q : quaternions)
+                    if (q.t == t) pq = &q;
+                if (!pq) {
+                    quaternions.push_back({t, t->localRotation(), t->localRotation()});
+                    pq = &quaternions.back();
+                }
+                float* part[] = {&pq->to.x, &pq->to.y, &pq->to.z, &pq->to.w};
+                *part[b.axis & 3] = v;
+                break;
+            }
             case CurveBinding::Target::Active: {
                 SceneObject* o = t->gameObject();
                 bool on = weight >= 0.5f ? v > 0.5f : o->activeSelf();
@@ -148,6 +166,12 @@ void ClipSampler::Sample(const AnimationClip& clip, SceneObject& root, float tim
                 break;
             }
         }
+    }
+    for (const PendingQuaternion& q : quaternions) {
+        const float len = std::sqrt(Quaternion::Dot(q.to, q.to));
+        if (!(len > 1e-6f)) continue;
+        Quaternion to{q.to.x / len, q.to.y / len, q.to.z / len, q.to.w / len};
+        q.t->SetLocalRotation(weight >= 1 ? to : Quaternion::Slerp(q.from, to, weight));
     }
     for (const PendingEuler& e : eulers) {
         e.t->SetLocalEulerAngles(e.euler);

@@ -9,6 +9,9 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/InputTypes.h"
 #include "platform/loader/LoaderTypes.h"
+#ifdef HW_HAVE_MODELS
+#include "platform/model/ModelTypes.h"
+#endif
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/navigation/NavigationTypes.h"
 #include "platform/objects/World.h"
@@ -35,6 +38,9 @@ void RegisterPlatformTypes() {
     RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterAnimationTypes();
+#ifdef HW_HAVE_MODELS
+    RegisterModelTypes();  // after the kinds whose parts a model holds
+#endif
     RegisterUITypes();
     RegisterTweenTypes();
     RegisterAdsTypes();

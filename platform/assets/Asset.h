@@ -1,7 +1,9 @@
 #pragma once
 // Assets named by path (sounds, sprites, materials, clips, data records),
 // loaded once and shared. Paths are relative to the asset root, '/'-separated;
-// absolute paths and ".." are refused.
+// absolute paths and ".." are refused. A path may name a part of a file after
+// a '#' ("models/chair.glb#2"): the file is found as usual and its loader is
+// given the part too.
 //
 // An asset type declares   static constexpr const char* kAssetKind = "AudioClip";
 // and registers a loader with AssetDatabase::RegisterLoader<T>(). Fields of type
@@ -33,6 +35,9 @@ public:
     // Where a file was found is remembered until ClearCache or ForgetLoaded; a file
     // not found is looked for again each time.
     static std::string Resolve(const std::string& assetPath, std::string& error);
+
+    // The asset path of a file under the root or a fallback folder, or "" when it is under neither.
+    static std::string AssetPathOf(const std::string& fullPath);
 
     template <class T>
     static void RegisterLoader(Loader<T> loader);

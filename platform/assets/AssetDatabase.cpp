@@ -48,6 +48,11 @@ const std::string& AssetDatabase::Root() {
 }
 
 std::string AssetDatabase::Resolve(const std::string& assetPath, std::string& error) {
+    // A part of a file ("models/chair.glb#2") is looked for as its file.
+    if (auto hash = assetPath.find('#'); hash != std::string::npos && hash > 0) {
+        std::string file = Resolve(assetPath.substr(0, hash), error);
+        return file.empty() ? file : file + assetPath.substr(hash);
+    }
     std::filesystem::path p(assetPath);
     if (assetPath.empty() || p.is_absolute() || assetPath.find('\\') != std::string::npos ||
         assetPath.find('\0') != std::string::npos) {
@@ -70,6 +75,18 @@ std::string AssetDatabase::Resolve(const std::string& assetPath, std::string& er
         if (std::filesystem::exists(candidate, ec)) return s.found[assetPath] = candidate.string();
     }
     return primary.string();
+}
+
+std::string AssetDatabase::AssetPathOf(const std::string& fullPath) {
+    std::vector<std::string> roots{S().root};
+    roots.insert(roots.end(), S().fallbacks.begin(), S().fallbacks.end());
+    for (const std::string& root : roots) {
+        std::error_code ec;
+        auto rel = std::filesystem::relative(fullPath, root, ec);
+        std::string s = rel.generic_string();
+        if (!ec && !s.empty() && s.rfind("..", 0) != 0) return s;
+    }
+    return {};
 }
 
 void AssetDatabase::AddLoader(std::type_index type, AnyLoader loader) {

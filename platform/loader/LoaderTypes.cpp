@@ -15,10 +15,8 @@ namespace {
 
 // Messages name a template by its asset path, as scene files do.
 std::string AssetLabel(const std::string& fullPath) {
-    std::error_code ec;
-    auto rel = std::filesystem::relative(fullPath, AssetDatabase::Root(), ec);
-    std::string s = rel.generic_string();
-    return ec || s.empty() || s.rfind("..", 0) == 0 ? fullPath : s;
+    std::string s = AssetDatabase::AssetPathOf(fullPath);
+    return s.empty() ? fullPath : s;
 }
 
 }  // namespace

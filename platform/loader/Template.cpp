@@ -19,7 +19,7 @@ public:
         impl->tree.file = label;
         Json doc;
         std::string error;
-        if (!datafile::Read(fullPath, doc, error)) {
+        if (!loader::ReadTemplateDocument(label, fullPath, doc, error)) {
             report.Add(label, "", error);
             return nullptr;
         }

@@ -261,6 +261,13 @@ Vector3 Mesh::boundsMax() const {
 bool Mesh::IsValid() const {
     if (triangles.size() % 3 != 0) return false;
     if (normals.size() != vertices.size() || uv.size() != vertices.size()) return false;
+    if (!boneWeights.empty()) {
+        if (boneWeights.size() != vertices.size() || bindposes.empty() || bindposes.size() > kMaxBones)
+            return false;
+        for (const BoneWeight& w : boneWeights)
+            for (std::uint16_t b : w.bone)
+                if (b >= bindposes.size()) return false;
+    }
     return std::all_of(triangles.begin(), triangles.end(),
                        [&](std::uint32_t i) { return i < vertices.size(); });
 }

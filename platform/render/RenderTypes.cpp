@@ -13,6 +13,7 @@
 #include "platform/render/OutlineHighlight.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Rect.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture2D.h"
@@ -52,6 +53,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Get<Renderer>();
     TypeRegistry::Get<MeshFilter>();
     TypeRegistry::Get<MeshRenderer>();
+    TypeRegistry::Get<SkinnedMeshRenderer>();
     TypeRegistry::Get<SpriteRenderer>();
     TypeRegistry::Get<LineRenderer>();
     TypeRegistry::Get<ParticleSystem>();

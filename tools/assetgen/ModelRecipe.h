@@ -22,7 +22,7 @@ struct PartRecipe {
     Solid solid = Solid::None;  // None: a group of parts only
     int material = -1;          // into ModelBook::materials
     glm::vec3 at{0.0f}, rotate{0.0f}, scale{1.0f};
-    float detail = 15.0f;  // degrees a step of every rounding
+    float detail = 30.0f;  // degrees a step of every rounding
     float crease = 35.0f;  // degrees between faces above which shading breaks
     // box
     glm::vec3 size{0.0f};

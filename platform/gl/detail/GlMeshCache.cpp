@@ -65,14 +65,21 @@ const GlMesh* GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
     withNormals.vertices = mesh->vertices;
     withNormals.normals = normals;
     std::vector<Vector3> smooth = SmoothNormals(withNormals);
+    const bool skinned = mesh->skinned();
+    const size_t floats = skinned ? 19 : 11;
     std::vector<float> data;
-    data.reserve(mesh->vertices.size() * 11);
+    data.reserve(mesh->vertices.size() * floats);
     for (size_t i = 0; i < mesh->vertices.size(); ++i) {
         const Vector3& p = mesh->vertices[i];
         const Vector3& n = normals[i];
         Vector2 uv = i < mesh->uv.size() ? mesh->uv[i] : Vector2{};
         const Vector3& s = smooth[i];
         data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, s.x, s.y, s.z});
+        if (skinned) {
+            const BoneWeight& w = mesh->boneWeights[i];
+            for (std::uint16_t b : w.bone) data.push_back(static_cast<float>(b));
+            data.insert(data.end(), w.weight.begin(), w.weight.end());
+        }
     }
     glGenVertexArrays(1, &e.gl.vao);
     glGenBuffers(1, &e.gl.vbo);
@@ -85,7 +92,7 @@ const GlMesh* GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh->triangles.size() * sizeof(std::uint32_t)),
                  mesh->triangles.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 11 * sizeof(float);
+    const auto stride = static_cast<GLsizei>(floats * sizeof(float));
     auto attrib = [&](GLuint index, GLint size, size_t offsetFloats) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
@@ -95,6 +102,11 @@ const GlMesh* GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
     attrib(1, 3, 3);
     attrib(2, 2, 6);
     attrib(3, 3, 8);
+    if (skinned) {
+        attrib(11, 4, 11);
+        attrib(12, 4, 15);
+        e.gl.boneCount = static_cast<int>(mesh->bindposes.size());
+    }
     glBindVertexArray(0);
     e.gl.indexCount = static_cast<int>(mesh->triangles.size());
     Vector3 lo = mesh->vertices[0], hi = lo;

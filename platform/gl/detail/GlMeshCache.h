@@ -17,6 +17,9 @@ namespace hw::gl {
 struct GlMesh {
     unsigned vao = 0, vbo = 0, ibo = 0;
     int indexCount = 0;
+    // A skinned mesh's vertices also carry four bone indices and weights
+    // (attributes 11 and 12); its bones' count, else 0.
+    int boneCount = 0;
     // A sphere around every vertex, in the mesh's own space: what a camera
     // tests before drawing it.
     float center[3] = {0, 0, 0};

@@ -89,4 +89,8 @@ void GlProgram::SetArray(const char* u, const glm::vec4* v, int count) {
     if (count > 0) glUniform4fv(Location(u), count, glm::value_ptr(v[0]));
 }
 
+void GlProgram::SetArray(const char* u, const glm::mat4* m, int count) {
+    if (count > 0) glUniformMatrix4fv(Location(u), count, GL_FALSE, glm::value_ptr(m[0]));
+}
+
 }  // namespace hw::gl

@@ -30,6 +30,7 @@ public:
     void Set(const char* uniform, const glm::mat3& m);
     void Set(const char* uniform, const glm::mat4& m);
     void SetArray(const char* uniform, const glm::vec4* v, int count);
+    void SetArray(const char* uniform, const glm::mat4* m, int count);
 
 private:
     unsigned id_ = 0;

@@ -50,6 +50,23 @@ const char* const kMeshInstancedVertex =
     "#define MODEL aModel\n"
     "#define NORMAL_MAT aNormalMat\n" HW_MESH_VERTEX_BODY;
 
+// Skinned: each vertex moves with up to four bones of the palette (bone world
+// matrices times their bind poses), so the model matrix is the weighted sum.
+#define HW_SKIN_GLSL                                                           \
+    "#version 330 core\n"                                                     \
+    "layout(location = 11) in vec4 aJoints;\n"                                \
+    "layout(location = 12) in vec4 aWeights;\n"                               \
+    "uniform mat4 uBones[32];\n"                                              \
+    "mat4 skin() {\n"                                                         \
+    "  return uBones[int(aJoints.x)] * aWeights.x + uBones[int(aJoints.y)] * aWeights.y +\n" \
+    "         uBones[int(aJoints.z)] * aWeights.z + uBones[int(aJoints.w)] * aWeights.w;\n" \
+    "}\n"                                                                     \
+    "#define MODEL skin()\n"                                                  \
+    "#define NORMAL_MAT mat3(skin())\n"
+
+const char* const kMeshSkinnedVertex = HW_SKIN_GLSL HW_MESH_VERTEX_BODY;
+
+#undef HW_SKIN_GLSL
 #undef HW_MESH_VERTEX_BODY
 
 const char* const kMeshFragment = "#version 330 core\n" HW_FOG_GLSL R"(

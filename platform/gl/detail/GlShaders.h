@@ -8,6 +8,8 @@ namespace hw::gl::shaders {
 extern const char* const kMeshVertex;
 // The same with the model and normal matrices per instance (attributes 4 to 10).
 extern const char* const kMeshInstancedVertex;
+// The same moved by a bone palette (uBones; bone indices and weights in 11 and 12).
+extern const char* const kMeshSkinnedVertex;
 extern const char* const kMeshFragment;
 // Depth only, for the sun's shadow map.
 extern const char* const kDepthFragment;

@@ -15,9 +15,11 @@
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OutlineHighlight.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace hw::gl {
 
@@ -76,7 +78,7 @@ constexpr int kInstanceFloats = 16 + 9;
 constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
 
 bool SameDraw(const MeshItem& a, const MeshItem& b, bool meshOnly) {
-    if (a.mesh != b.mesh) return false;
+    if (a.mesh != b.mesh || !a.bones.empty() || !b.bones.empty()) return false;
     return meshOnly || (a.material == b.material && a.overlay == b.overlay && a.lights == b.lights);
 }
 
@@ -107,16 +109,63 @@ bool MeshPass::Build(std::string& error) {
     if (instancedBuilt_) glGenBuffers(1, &instanceBuffer_);
     instancedBuilt_ = instancedBuilt_ && instanceBuffer_ != 0;
     if (!instancedBuilt_) Debug::LogWarning("Meshes are drawn one by one: the instanced programs did not build: " + why);
+    why.clear();
+    skinnedBuilt_ = litSkinned_.Build("skinned mesh", shaders::kMeshSkinnedVertex, shaders::kMeshFragment, why) &&
+                    depthSkinned_.Build("skinned depth", shaders::kMeshSkinnedVertex, shaders::kDepthFragment, why);
+    if (!skinnedBuilt_) Debug::LogWarning("Skinned meshes are drawn in their bind pose: their programs did not build: " + why);
     instancing_ = instancedBuilt_;
     return true;
 }
+
+namespace {
+
+using Tints = std::vector<std::pair<const Transform*, const OutlineHighlight*>>;
+
+// What every drawn mesh takes from its renderer: material, layer, shadows, outline tint.
+void FillItem(MeshItem& item, const Renderer& r, const Tints& tints) {
+    item.id = r.GetInstanceID();
+    item.material = r.sharedMaterial();
+    if (!item.material) {
+        static const std::shared_ptr<Material> fallback = Material::Create("Standard");
+        item.material = fallback;
+    }
+    item.transparent = IsTransparent(*item.material);
+    item.castShadows = r.castShadows && !item.transparent;
+    item.layer = r.gameObject()->layer();
+    item.sortingOrder = r.sortingOrder;
+    // An outline's surface tint reaches the renderers of its object and children;
+    // the nearest one wins.
+    for (const Transform* t = tints.empty() ? nullptr : r.transform(); t; t = t->parent()) {
+        auto tint = std::find_if(tints.begin(), tints.end(), [t](const auto& e) { return e.first == t; });
+        if (tint == tints.end()) continue;
+        const OutlineHighlight* o = tint->second;
+        item.overlay = {o->color.r, o->color.g, o->color.b, std::clamp(o->overlayIntensity, 0.0f, 1.0f)};
+        break;
+    }
+}
+
+// An item for a renderer's mesh where its object stands, its sphere grown by `grow`.
+MeshItem ItemFor(const GlMesh& mesh, const Renderer& r, float grow, const Tints& tints) {
+    MeshItem item;
+    item.mesh = &mesh;
+    item.model = ModelMatrix(*r.transform());
+    item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    item.boundsCenter = glm::vec3(item.model * glm::vec4(mesh.center[0], mesh.center[1], mesh.center[2], 1.0f));
+    const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                                  glm::length(glm::vec3(item.model[2]))});
+    item.boundsRadius = mesh.radius * scale * grow;
+    FillItem(item, r, tints);
+    return item;
+}
+
+}  // namespace
 
 void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
     World* world = World::Current();
     if (!world) return;
     // The few objects whose outline tints their renderers, so that each renderer
     // looks among its parents for these alone.
-    std::vector<std::pair<const Transform*, const OutlineHighlight*>> tints;
+    Tints tints;
     for (OutlineHighlight* o : world->FindObjectsOfType<OutlineHighlight>())
         if (o->enabled() && o->overlayIntensity > 0) tints.emplace_back(o->transform(), o);
     for (MeshRenderer* r : world->FindObjectsOfType<MeshRenderer>()) {
@@ -125,35 +174,42 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
         if (!filter || !filter->meshRef().shared()) continue;
         const GlMesh* mesh = res.meshes.Get(filter->meshRef().shared());
         if (!mesh) continue;
-        MeshItem item;
-        item.id = r->GetInstanceID();
-        item.mesh = mesh;
+        MeshItem item = ItemFor(*mesh, *r, 1.0f, tints);
         item.source = filter->meshRef().shared().get();
         item.renderer = r;
-        item.model = ModelMatrix(*r->transform());
-        item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        item.boundsCenter =
-            glm::vec3(item.model * glm::vec4(mesh->center[0], mesh->center[1], mesh->center[2], 1.0f));
-        const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
-                                      glm::length(glm::vec3(item.model[2]))});
-        item.boundsRadius = mesh->radius * scale;
-        item.material = r->sharedMaterial();
-        if (!item.material) {
-            static const std::shared_ptr<Material> fallback = Material::Create("Standard");
-            item.material = fallback;
-        }
-        item.transparent = IsTransparent(*item.material);
-        item.castShadows = r->castShadows && !item.transparent;
-        item.layer = r->gameObject()->layer();
-        item.sortingOrder = r->sortingOrder;
-        // An outline's surface tint reaches the renderers of its object and children;
-        // the nearest one wins.
-        for (const Transform* t = tints.empty() ? nullptr : r->transform(); t; t = t->parent()) {
-            auto tint = std::find_if(tints.begin(), tints.end(), [t](const auto& e) { return e.first == t; });
-            if (tint == tints.end()) continue;
-            const OutlineHighlight* o = tint->second;
-            item.overlay = {o->color.r, o->color.g, o->color.b, std::clamp(o->overlayIntensity, 0.0f, 1.0f)};
-            break;
+        out.push_back(std::move(item));
+    }
+    // A figure's parts share one skeleton: its bones are found and placed once for all of them.
+    std::vector<Transform*> bones;
+    std::vector<glm::mat4> boneWorld;
+    const SkinnedMeshRenderer* placed = nullptr;
+    for (SkinnedMeshRenderer* r : world->FindObjectsOfType<SkinnedMeshRenderer>()) {
+        if (!r->enabled() || !r->meshRef().shared()) continue;
+        const Mesh& source = *r->meshRef().shared();
+        const GlMesh* mesh = res.meshes.Get(r->meshRef().shared());
+        if (!mesh) continue;
+        // Limbs reach past the bind pose's sphere as they swing.
+        MeshItem item = ItemFor(*mesh, *r, 1.5f, tints);
+        if (mesh->boneCount > 0) {
+            if (!placed || placed->rootBone != r->rootBone || placed->transform()->parent() != r->transform()->parent() ||
+                placed->bones != r->bones) {
+                r->FindBones(bones);
+                boneWorld.resize(bones.size());
+                for (size_t b = 0; b < bones.size(); ++b)
+                    if (bones[b]) boneWorld[b] = ModelMatrix(*bones[b]);
+                placed = r;
+            }
+            item.bones.resize(static_cast<size_t>(mesh->boneCount));
+            for (size_t b = 0; b < item.bones.size(); ++b) {
+                // A missing bone holds its vertices where the renderer's object puts the bind pose.
+                if (b >= bones.size() || !bones[b]) {
+                    item.bones[b] = item.model;
+                    continue;
+                }
+                glm::mat4 bind;
+                std::copy(source.bindposes[b].begin(), source.bindposes[b].end(), &bind[0][0]);
+                item.bones[b] = boneWorld[b] * bind;
+            }
         }
         out.push_back(std::move(item));
     }
@@ -219,7 +275,7 @@ void MeshPass::SetLights(GlProgram& p, const LightSet& set, std::uint32_t mask) 
     p.SetArray("uLightColor", color, count);
     p.SetArray("uLightSpot", spot, count);
     p.Set("uShadowLight", shadow);
-    (&p == &litInstanced_ ? litInstancedLights_ : litLights_) = mask;
+    LightsHeld(p) = mask;
 }
 
 void MeshPass::Group(const std::vector<const MeshItem*>& items, bool meshOnly) {
@@ -331,13 +387,20 @@ int MeshPass::Draw(const ViewContext& view, GlResources& res, std::vector<const 
     // Uniforms belong to a program and the bound texture to neither, so the
     // material is set again whenever either changes.
     const GlProgram* program = &lit_;
+    bool skinnedInView = false;
     const GlProgram* materialProgram = nullptr;
     const Material* current = nullptr;
     std::uint64_t currentVersion = 0;
     int calls = 0;
     for (const Run& run : runs_) {
         const MeshItem& item = *run.first;
-        GlProgram& p = run.count > 1 ? litInstanced_ : lit_;
+        const bool skin = !item.bones.empty() && skinnedBuilt_;
+        GlProgram& p = run.count > 1 ? litInstanced_ : skin ? litSkinned_ : lit_;
+        if (skin && !skinnedInView) {
+            SetView(litSkinned_, view);
+            skinnedInView = true;
+            program = &litSkinned_;
+        }
         if (&p != program) {
             p.Use();
             program = &p;
@@ -349,7 +412,7 @@ int MeshPass::Draw(const ViewContext& view, GlResources& res, std::vector<const 
             SetMaterial(p, *current, res);
         }
         p.Set("uOverlay", item.overlay);
-        if (run.lights != (&p == &litInstanced_ ? litInstancedLights_ : litLights_)) SetLights(p, view.lights, run.lights);
+        if (run.lights != LightsHeld(p)) SetLights(p, view.lights, run.lights);
         DrawRun(p, run, true);
         ++calls;
     }
@@ -367,8 +430,12 @@ void MeshPass::DrawRun(GlProgram& p, const Run& run, bool normals) {
         UnbindInstances();
         return;
     }
-    p.Set("uModel", item.model);
-    if (normals) p.Set("uNormalMat", item.normalMatrix);
+    if (!item.bones.empty() && skinnedBuilt_) {
+        p.SetArray("uBones", item.bones.data(), static_cast<int>(item.bones.size()));
+    } else {
+        p.Set("uModel", item.model);
+        if (normals) p.Set("uNormalMat", item.normalMatrix);
+    }
     glBindVertexArray(item.mesh->vao);
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
@@ -389,8 +456,9 @@ int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshI
         glCullFace(GL_BACK);
         glFrontFace(GL_CW);
     }
-    for (GlProgram* p : {&depthInstanced_, &depth_}) {
+    for (GlProgram* p : {&depthInstanced_, &depthSkinned_, &depth_}) {
         if (p == &depthInstanced_ && !instancing_) continue;
+        if (p == &depthSkinned_ && !skinnedBuilt_) continue;
         p->Use();
         p->Set("uViewProj", viewProj);
         p->Set("uTexST", glm::vec4(1, 1, 0, 0));
@@ -398,7 +466,9 @@ int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshI
     const GlProgram* program = nullptr;
     int calls = 0;
     for (const Run& run : runs_) {
-        GlProgram& p = run.count > 1 ? depthInstanced_ : depth_;
+        GlProgram& p = run.count > 1                                   ? depthInstanced_
+                       : !run.first->bones.empty() && skinnedBuilt_ ? depthSkinned_
+                                                                    : depth_;
         if (&p != program) {
             p.Use();
             program = &p;

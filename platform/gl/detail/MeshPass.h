@@ -35,6 +35,7 @@ namespace hw {
 class Material;
 class Mesh;
 class MeshRenderer;
+class Renderer;
 }  // namespace hw
 
 namespace hw::gl {
@@ -53,6 +54,9 @@ struct MeshItem {
     bool castShadows = true;
     int layer = 0;
     int sortingOrder = 0;
+    // A skinned mesh's palette (bone world matrices times bind poses); such a
+    // mesh is always drawn alone. Empty for every other mesh.
+    std::vector<glm::mat4> bones;
     // World-space sphere around the mesh; a camera skips items wholly outside its view.
     glm::vec3 boundsCenter{0};
     float boundsRadius = 0;
@@ -127,6 +131,9 @@ private:
     GlProgram depth_;
     GlProgram litInstanced_;
     GlProgram depthInstanced_;
+    GlProgram litSkinned_;
+    GlProgram depthSkinned_;
+    bool skinnedBuilt_ = false;
     bool instancedBuilt_ = false;
     bool instancing_ = false;
     unsigned instanceBuffer_ = 0;
@@ -135,7 +142,10 @@ private:
     std::vector<std::pair<size_t, size_t>> spans_;            // runs within sorted_: begin, end
     std::vector<Run> runs_;
     std::vector<float> instanceData_;
-    std::uint32_t litLights_ = 0, litInstancedLights_ = 0;  // what each program holds
+    std::uint32_t litLights_ = 0, litInstancedLights_ = 0, litSkinnedLights_ = 0;  // what each program holds
+    std::uint32_t& LightsHeld(const GlProgram& p) {
+        return &p == &litInstanced_ ? litInstancedLights_ : &p == &litSkinned_ ? litSkinnedLights_ : litLights_;
+    }
 };
 
 }  // namespace hw::gl

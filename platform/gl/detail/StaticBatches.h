@@ -6,8 +6,8 @@
 // Whether a mesh stays is judged from what it does, not from what it says: a
 // renderer joins only once it has been seen unchanged (the same place, mesh,
 // material, tint, layer and shadow casting) for kSettleFrames frames, and
-// never if it or a parent has a rigidbody, an animator or an animation, or if
-// its transform mirrors it. One that changes, goes or is disabled after joining
+// never if it or a parent has a rigidbody, an animator or an animation, if its
+// mesh is skinned, or if its transform mirrors it. One that changes, goes or is disabled after joining
 // leaves: its batch is built again without it, and it never joins again. So a
 // door that opens, a plate that is knocked off or a highlighted object costs
 // one rebuild of its batch, and is drawn alone from then on.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/assets/Asset.h"
+#include "platform/loader/TemplateSource.h"
 #include "platform/loader/internal/ValueReader.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/TypeRegistry.h"
@@ -143,9 +144,21 @@ std::unique_ptr<ObjectPlan> TreeReader::ReadInstance(const Json& j, const Origin
     root->origin = at;
     if (j.contains("id")) AddId(j["id"], At(at, "id"), scope, *root);
     ReadProperties(j, at, *root);
+    // A model file's objects are one thing: placed on a layer, they all go there.
+    if (j.contains("layer") && FindTemplateSource(path)) {
+        std::vector<ObjectPlan*> todo(1, root.get());
+        while (!todo.empty()) {
+            ObjectPlan* o = todo.back();
+            todo.pop_back();
+            o->layer = root->layer;
+            o->layerName = root->layerName;
+            o->layerOrigin = root->layerOrigin;
+            for (auto& c : o->children) todo.push_back(c.get());
+        }
+    }
     if (j.contains("components")) ReadComponents(j["components"], At(at, "components"), *root, scope);
     if (j.contains("children")) ReadChildren(j["children"], At(at, "children"), *root, scope, depth);
-    if (j.contains("overrides")) ReadOverrides(j["overrides"], At(at, "overrides"), *root, scope);
+    if (j.contains("overrides")) ReadOverrides(j["overrides"], At(at, "overrides"), *root, scope, depth);
     return root;
 }
 
@@ -158,7 +171,7 @@ bool TreeReader::LoadTemplate(const std::string& path, const Origin& at, const J
     std::string error;
     std::string full = AssetDatabase::Resolve(path, error);
     Json parsed;
-    bool ok = !full.empty() && datafile::Read(full, parsed, error);
+    bool ok = !full.empty() && ReadTemplateDocument(path, full, parsed, error);
     if (!ok) {
         Fail(at, "cannot read template '" + path + "': " + error);
         parsed = Json(Json::value_t::discarded);
@@ -269,8 +282,8 @@ void TreeReader::ReadChildren(const Json& j, const Origin& at, ObjectPlan& o, Sc
     }
 }
 
-void TreeReader::ReadOverrides(const Json& j, const Origin& at, ObjectPlan& root,
-                               const Scope& outer) {
+void TreeReader::ReadOverrides(const Json& j, const Origin& at, ObjectPlan& root, Scope& outer,
+                               int depth) {
     if (!j.is_object())
         return Fail(at, "overrides map object paths in the template to changes, got " + KindOf(j));
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -291,6 +304,11 @@ void TreeReader::ReadOverrides(const Json& j, const Origin& at, ObjectPlan& root
                 key == "transform")
                 continue;
             Origin cat = At(oat, key);
+            // Objects added inside the template (a pan in a hand that a model's bone moves).
+            if (key == "children") {
+                ReadChildren(*ch, cat, *target, outer, depth + 1);
+                continue;
+            }
             const TypeInfo* type = TypeRegistry::Find(key);
             ComponentPlan* comp = nullptr;
             for (ComponentPlan& c : target->components)

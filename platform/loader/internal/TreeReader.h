@@ -12,6 +12,10 @@
 
 namespace hw::loader {
 
+// A template file's document: JSON, or what a template source makes of a model file.
+bool ReadTemplateDocument(const std::string& assetPath, const std::string& fullPath, Json& doc,
+                          std::string& error);
+
 class TreeReader {
 public:
     explicit TreeReader(LoadReport& report) : report_(report) {}
@@ -33,7 +37,7 @@ private:
     void ReadTransform(const Json& j, const Origin& at, ObjectPlan& o);
     void ReadComponents(const Json& j, const Origin& at, ObjectPlan& o, const Scope& scope);
     void ReadChildren(const Json& j, const Origin& at, ObjectPlan& o, Scope& scope, int depth);
-    void ReadOverrides(const Json& j, const Origin& at, ObjectPlan& root, const Scope& outer);
+    void ReadOverrides(const Json& j, const Origin& at, ObjectPlan& root, Scope& outer, int depth);
     void ReadSettings(const Json& j, const Origin& at, SceneSettings& s);
     void AddId(const Json& j, const Origin& at, Scope& scope, ObjectPlan& o);
     bool LoadTemplate(const std::string& path, const Origin& at, const Json*& doc);

@@ -114,9 +114,9 @@ struct Reader {
         std::string fault;
         if (ctx.checkAssetFiles && probe) {
             if (!(*probe)(path, error))
-                fault = std::filesystem::exists(full, ec) ? desc.assetKind + " '" + path + "' does not load: " + error
+                fault = std::filesystem::exists(full.substr(0, full.find('#')), ec) ? desc.assetKind + " '" + path + "' does not load: " + error
                                                           : "no " + desc.assetKind + " asset at '" + path + "'";
-        } else if (ctx.checkAssetFiles && !std::filesystem::exists(full, ec)) {
+        } else if (ctx.checkAssetFiles && !std::filesystem::exists(full.substr(0, full.find('#')), ec)) {
             fault = "no " + desc.assetKind + " asset at '" + path + "'";
         } else if (!ctx.checkAssetFiles && probe && IsOptionalAssetKind(desc.assetKind) && !(*probe)(path, error)) {
             // Left out, and said so, when the scene was checked.
