@@ -61,7 +61,8 @@ void StaticBatches::Apply(GlResources& res, std::vector<MeshItem>& items) {
         t.seen = frame_;
         const Material* material = item.material.get();
         if (fresh) {
-            t.never = item.transparent || !item.source || !item.renderer || !item.source->boneWeights.empty() ||
+            t.never = item.transparent || !item.source || !item.renderer || !item.source->IsValid() ||
+                      !item.source->boneWeights.empty() ||
                       item.mesh->boneCount > 0 || MayMove(*item.renderer) ||
                       glm::determinant(glm::mat3(item.model)) <= 0;
         } else if (t.mesh != item.mesh || t.model != item.model || t.material != material ||

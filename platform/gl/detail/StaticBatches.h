@@ -37,7 +37,7 @@ struct GlResources;
 class StaticBatches {
 public:
     static constexpr int kSettleFrames = 60;
-    static constexpr float kCell = 32.0f;
+    static constexpr float kCell = 8.0f;
 
     // Replaces the members of every batch among `items` with the batch itself
     // (an item whose `merged` is set). Off, `items` is left as collected.
