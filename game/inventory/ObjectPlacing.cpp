@@ -27,8 +27,13 @@ void ObjectPlacing::Bind(hw::TypeBuilder<ObjectPlacing>& b) {
 
 namespace {
 
-const hw::Color kGreen{0, 1, 0, 1};
-const hw::Color kRed{1, 0, 0, 1};
+// A glow over the piece's own lit colours, brightest round its outline, so the player
+// still sees what they are placing; green where it may go, red where it may not.
+const hw::Color kGreen{0.2f, 1, 0.35f, 1};
+const hw::Color kRed{1, 0.15f, 0.1f, 1};
+// A sprite has no outline to glow: a light wash keeps its picture readable.
+const hw::Color kSpriteGreen{0.7f, 1, 0.7f, 1};
+const hw::Color kSpriteRed{1, 0.6f, 0.6f, 1};
 
 }  // namespace
 
@@ -42,13 +47,13 @@ void ObjectPlacing::TintMaterials(hw::Color color) {
         hw::MeshRenderer* renderer = ref.Get();
         if (!renderer) continue;
         for (auto& material : renderer->materials())
-            if (material) material->SetColor("_EmissionColor", color);
+            if (material) material->SetColor("_RimColor", color);
     }
 }
 
 void ObjectPlacing::Tint(bool green) {
     TintMaterials(green ? kGreen : kRed);
-    if (hw::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->color = green ? kGreen : kRed;
+    if (hw::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->color = green ? kSpriteGreen : kSpriteRed;
 }
 
 void ObjectPlacing::FetchRenderers() {

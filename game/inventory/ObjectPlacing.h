@@ -1,7 +1,8 @@
 #pragma once
 // ObjectPlacing: judges from trigger contacts, every 0.2 s, whether a hologram may be placed
-// where it is, and tints it green or red. Its end gives the piece back the materials it had,
-// so a placed piece looks as it does when rebuilt from its record.
+// where it is, and lights it with a green or red glow round its outline. Its end gives the
+// piece back the materials it had, so a placed piece looks as it does when rebuilt from its
+// record.
 
 #include <memory>
 #include <vector>

@@ -236,8 +236,10 @@ void HouseSave::Restore() {
     for (const auto& [id, ref] : objects_) {
         hw::SceneObject* o = ref.Get();
         if (!o) continue;
-        auto stored = [&id](const char* field, int& value) {
-            const std::string key = keys::HouseObject(id, field);
+        // A name of its own: clang 14 cannot capture a structured binding.
+        const auto& objectId = id;
+        auto stored = [&objectId](const char* field, int& value) {
+            const std::string key = keys::HouseObject(objectId, field);
             if (!hw::PlayerPrefs::HasKey(key)) return false;
             value = hw::PlayerPrefs::GetInt(key, 0) != 0 ? 1 : 0;
             return true;

@@ -43,8 +43,12 @@ hw::Material* DayNightManager::FadingSky() const {
 }
 
 void DayNightManager::Start() {
-    if (hw::Material* sky = FadingSky()) sky->SetFloat("_Exposure", 1);
+    if (hw::Material* sky = FadingSky()) {
+        sky->SetFloat("_Exposure", 1);
+        sky->SetFloat("_Night", 0);
+    }
     hw::RenderSettings::SetAmbientIntensity(1);
+    dayFog_ = hw::RenderSettings::fogColor();
     time = sunRiseHour / 24 * kDaySeconds;
     day = hw::PlayerPrefs::GetInt(game::SaveKeys::Day, 0);
     if (daytext) daytext->text = "DAY " + std::to_string(day);
@@ -86,10 +90,18 @@ void DayNightManager::ChangeTime() {
     if (hw::Material* sky = FadingSky()) {
         const float old = sky->GetFloat("_Exposure");
         sky->SetFloat("_Exposure", old + (exposureGoal - old) * kFadeStep);
+        // The stars come out as the day's sky fades, and go as it comes back.
+        const float dark = sky->GetFloat("_Night");
+        sky->SetFloat("_Night", dark + ((night ? 1.0f : 0.0f) - dark) * kFadeStep);
     }
     const hw::Color ambientGoal = night ? ambienceColorNight : hw::Color{1, 1, 1, 1};
     hw::RenderSettings::SetAmbientLight(
         Approach(hw::RenderSettings::ambientLight(), ambientGoal, kFadeStep));
+    // A daylight haze would glow on the far houses at night.
+    const hw::Color fogGoal = night ? hw::Color{dayFog_.r * ambienceColorNight.r, dayFog_.g * ambienceColorNight.g,
+                                                dayFog_.b * ambienceColorNight.b, dayFog_.a}
+                                    : dayFog_;
+    hw::RenderSettings::SetFogColor(Approach(hw::RenderSettings::fogColor(), fogGoal, kFadeStep));
 
     if (night && !isDark) {
         for (const auto& lamp : lights)

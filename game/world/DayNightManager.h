@@ -1,9 +1,10 @@
 #pragma once
 // DayNightManager: the game clock, 128 game seconds per second of play, starting at sunrise
-// with every scene. It drives the sun, sky, ambient colour and lamps, fires the sunset and
+// with every scene. It drives the sun, sky, ambient and fog colours and lamps, fires the sunset and
 // sunrise events once each, counts and saves days; Sleep() jumps to the next sunrise.
-// The sky whose "_Exposure" fades is skyboxMaterial, or the scene's own sky when that is
-// unset, so a clock placed in any scene darkens the sky that scene draws.
+// The sky whose "_Exposure" fades (and whose "_Night", the stars, rises after sunset) is
+// skyboxMaterial, or the scene's own sky when that is unset, so a clock placed in any scene
+// darkens the sky that scene draws.
 
 #include <memory>
 #include <vector>
@@ -55,6 +56,7 @@ public:
 private:
     int hour = 0;
     int minutes = 0;
+    hw::Color dayFog_;  // the scene's own fog colour; the night tints it as it does the ambient
 
 public:
     void ChangeTime();

@@ -1,14 +1,11 @@
 #include "platform/al/SoundOutput.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <unordered_map>
 
+#include "platform/al/AlApi.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"

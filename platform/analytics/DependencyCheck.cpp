@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/analytics/Analytics.h"
+#include "platform/device/Threads.h"
 
 namespace hw {
 
@@ -26,6 +27,12 @@ std::unique_ptr<DependencyCheck> DependencyCheck::Start(Continuation continuatio
     std::string path = Analytics::EventFilePath();
     std::unique_ptr<DependencyCheck> check(new DependencyCheck());
     DependencyCheck* raw = check.get();
+    if constexpr (!kHaveThreads) {
+        AnalyticsStatus status = Check(path);
+        if (continuation) continuation(status);
+        raw->done_.store(true);
+        return check;
+    }
     raw->worker_ = std::thread([raw, path, continuation = std::move(continuation)] {
         AnalyticsStatus status = Check(path);
         if (continuation) continuation(status);

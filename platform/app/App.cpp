@@ -79,6 +79,7 @@ int RunInWindow(World& world, const AppOptions& options, ScenarioRunner* runner,
     w.volume = settings.audio.volume;
     w.fontPath = options.font.empty() ? settings.font : options.font;
     w.maxFrames = options.frames;
+    if (options.fixedStep) w.fixedStep = options.dt;
     if (!options.screenshot.empty()) {
         w.screenshotFile = options.screenshot;
         w.screenshotAt = options.screenshotAt;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/math/Decimal.h"
+
 namespace hw {
 namespace {
 
@@ -52,6 +54,8 @@ std::string AppUsage() {
            "                     --scenario plays back (with the seed it names)\n"
            "  --frames N         stop after N frames (default 600 without a scenario)\n"
            "  --dt SECONDS       real time per headless frame (default 1/60)\n"
+           "  --fixed-step       in a window too, each frame steps --dt of game time\n"
+           "                     (a scenario plays the same on a slow machine)\n"
            "  --seed N           seed the game's random stream\n"
            "  --save-dir DIR     keep saved settings and player files in DIR (and the\n"
            "                     settings file, unless --settings names one)\n"
@@ -103,12 +107,13 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             if (!value(o.font)) return false;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
+        } else if (arg == "--fixed-step") {
+            o.fixedStep = true;
         } else if (arg == "--mute") {
             o.mute = true;
         } else if (arg == "--at") {
             if (!value(v)) return false;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.screenshotAt);
-            if (ec != std::errc() || end != v.data() + v.size() || !(o.screenshotAt >= 0) ||
+            if (!ParseDecimal(v, o.screenshotAt) || !(o.screenshotAt >= 0) ||
                 !std::isfinite(o.screenshotAt))
                 return error = "--at needs seconds of at least 0", false;
         } else if (arg == "--seed") {
@@ -122,8 +127,7 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
                 return error = "--frames needs a whole number of at least 0", false;
         } else if (arg == "--dt") {
             if (!value(v)) return false;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.dt);
-            if (ec != std::errc() || end != v.data() + v.size() || !(o.dt > 0 && o.dt <= 1))
+            if (!ParseDecimal(v, o.dt) || !(o.dt > 0 && o.dt <= 1))
                 return error = "--dt needs seconds above 0, at most 1", false;
         } else {
             error = "unknown option " + arg + " (see --help)";

@@ -15,6 +15,7 @@ struct AppOptions {
     std::string saveDir;
     std::string settings;  // empty: settings.toml in --save-dir, else in the config folder
     double dt = 1.0 / 60.0;
+    bool fixedStep = false;  // windowed: each frame steps `dt` of game time, not the real time
     long frames = -1;      // -1: 600 without a scenario, no limit with one
     std::string scenario;
     std::string record;    // write what the player does as a scenario file

@@ -32,7 +32,8 @@ std::string FindGeneratedAssetRoot() {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
+    // Without a path to the binary (a browser's file system): beside the assets.
+    if (ec) return fs::is_directory("generated/assets", ec) ? "generated/assets" : std::string();
     fs::path generated = exe.parent_path() / "generated" / "assets";
     if (fs::is_directory(generated, ec)) return generated.string();
     fs::path installed = exe.parent_path().parent_path() / "share" / "hearthwork" / "generated";

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/datafile/DataFile.h"
+#include "platform/math/Decimal.h"
 
 namespace hw {
 namespace {
@@ -57,9 +58,7 @@ const std::vector<CommandSpec>& Commands() {
 }
 
 bool Number(const std::string& w, double& out) {
-    const char* end = w.data() + w.size();
-    auto [p, ec] = std::from_chars(w.data(), end, out);
-    return ec == std::errc() && p == end && std::isfinite(out);
+    return ParseDecimal(w, out) && std::isfinite(out);
 }
 
 bool Whole(const std::string& w, long min, long max) {

@@ -1,18 +1,11 @@
 #include "platform/device/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
+#include "platform/device/LinkOpener.h"
 #include "platform/log/Debug.h"
-
-extern char** environ;
 
 namespace hw {
 namespace {
@@ -68,26 +61,7 @@ bool Application::OpenURL(const std::string& url) {
         std::lock_guard lock(openerMutex);
         args = opener;
     }
-    args.push_back(url);
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-    if (rc != 0) {
-        Debug::LogWarning("Cannot start '" + args[0] + "' to open a link: " + std::strerror(rc));
-        return false;
-    }
-    // The opener may outlive the call (some wait for the browser), so it is
-    // reaped off the main thread rather than left behind as a zombie.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
+    return OpenLink(std::move(args), url);
 }
 
 void Application::SetUrlOpener(std::vector<std::string> argvPrefix) {

@@ -1,6 +1,6 @@
 #include "platform/gl/GlRenderSystem.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include <algorithm>
 #include <chrono>
@@ -117,7 +117,7 @@ void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& t
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearDepth(1.0);
+    gl::ClearDepth(1.0);
     glClearStencil(0);
     Color bg = cam.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
@@ -173,6 +173,7 @@ void GlRenderSystem::Impl::Frame() {
     if (!final.Ensure(sw, sh, 0)) return;
     gl::GlTarget& drawTo = direct ? final : scene;
     drawItems = 0;
+    textures.SetAnisotropy(static_cast<float>(q.anisotropy));
 
     items.clear();
     if (world) gl::MeshPass::Collect(res, items);

@@ -247,6 +247,13 @@ struct DevOverlay::Impl {
     }
 };
 
+// The overlay's shaders speak the dialect its GL backend was built for.
+#ifdef IMGUI_IMPL_OPENGL_ES3
+constexpr const char* kImGuiGlsl = "#version 300 es";
+#else
+constexpr const char* kImGuiGlsl = "#version 330 core";
+#endif
+
 DevOverlay::DevOverlay(World& world, void* sdlWindow, void* glContext) : impl_(std::make_unique<Impl>(world)) {
     impl_->window = static_cast<SDL_Window*>(sdlWindow);
     IMGUI_CHECKVERSION();
@@ -255,7 +262,7 @@ DevOverlay::DevOverlay(World& world, void* sdlWindow, void* glContext) : impl_(s
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing written next to the game
     ImGui::StyleColorsDark();
-    if (!ImGui_ImplSDL2_InitForOpenGL(impl_->window, glContext) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    if (!ImGui_ImplSDL2_InitForOpenGL(impl_->window, glContext) || !ImGui_ImplOpenGL3_Init(kImGuiGlsl)) {
         Debug::LogError("The developer overlay could not start; F1 does nothing");
         return;
     }

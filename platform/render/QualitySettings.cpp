@@ -7,9 +7,9 @@ namespace {
 
 std::vector<QualityLevel> Defaults() {
     return {
-        {"Very Low", 0, false, 15, 0, 0.5f, 512, 1}, {"Low", 0, false, 20, 0, 0.75f, 1024, 1},
-        {"Medium", 0, true, 20, 1, 1, 2048, 4},      {"High", 2, true, 40, 2, 1, 2048, 4},
-        {"Very High", 4, true, 70, 3, 1, 2048, 4},   {"Ultra", 8, true, 150, 4, 1, 4096, 4},
+        {"Very Low", 0, false, 15, 0, 0.5f, 512, 1, 1}, {"Low", 0, false, 20, 0, 0.75f, 1024, 1, 1},
+        {"Medium", 0, true, 20, 1, 1, 2048, 4, 4},      {"High", 2, true, 40, 2, 1, 2048, 4, 8},
+        {"Very High", 4, true, 70, 3, 1, 2048, 4, 16},  {"Ultra", 8, true, 150, 4, 1, 4096, 4, 16},
     };
 }
 

@@ -17,6 +17,9 @@ struct QualityLevel {
     int shadowResolution = 2048;  // texels along each side of the sun's shadow map
     // Filtered reads of the shadow map a pixel: 1 (a 2x2 block, harder edges) or 4 (4x4).
     int shadowFilterTaps = 4;
+    int anisotropy = 1;        // texels a grazing look at a floor averages: 1 (plain), 2, 4, 8 or 16;
+                               // from Medium up by default (a software rasteriser pays about
+                               // double for the floors drawn so)
 };
 
 class QualitySettings {

@@ -15,6 +15,7 @@
 #include "platform/device/DataPaths.h"
 #include "platform/input/KeyCode.h"
 #include "platform/log/Debug.h"
+#include "platform/store/SaveSync.h"
 
 namespace hw {
 namespace {
@@ -387,6 +388,7 @@ bool SettingsFile::Write(const std::string& path, const GameSettings& settings) 
         std::filesystem::remove(temp, ec);
         return false;
     }
+    SyncSaves();
     return true;
 }
 

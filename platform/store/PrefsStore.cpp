@@ -11,6 +11,7 @@
 
 #include "platform/log/Debug.h"
 #include "platform/store/PrefsDatabase.h"
+#include "platform/store/SaveSync.h"
 
 namespace hw {
 
@@ -94,6 +95,7 @@ bool PrefsStore::Impl::SaveLocked() {
     }
     dirty.clear();
     clearAll = false;
+    SyncSaves();
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -108,9 +108,10 @@ bool Window::Open(const WindowOptions& options, std::string& error, bool* noDisp
         Close();
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, gl::kGlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl::kGlMinor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gl::kGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -129,12 +130,13 @@ bool Window::Open(const WindowOptions& options, std::string& error, bool* noDisp
     }
     impl_->context = SDL_GL_CreateContext(impl_->window);
     if (!impl_->context) {
-        error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
+        error = std::string(gl::kGlEs ? "no WebGL 2 context (" : "no OpenGL 3.3 core context (") +
+                SDL_GetError() + ")";
         Close();
         return false;
     }
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
-    if (epoxy_gl_version() < 33) {
+    if (gl::ContextVersion() < gl::kGlMajor * 10 + gl::kGlMinor) {
         error = "the OpenGL driver offers less than version 3.3";
         Close();
         return false;

@@ -24,6 +24,8 @@ struct WindowOptions {
     // No sound device even with a window (the null output).
     bool mute = false;
     float volume = 1;  // the player's master volume, 0..1
+    // Above 0: the game seconds each frame steps, whatever the real time taken.
+    double fixedStep = 0;
     // Stop the game (frames, sound) while the window is in the background.
     bool pauseInBackground = true;
 };

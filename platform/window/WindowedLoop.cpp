@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "platform/al/SoundOutput.h"
 #include "platform/audio/AudioListener.h"
@@ -15,6 +14,7 @@
 #include "platform/overlay/DevOverlay.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
+#include "platform/window/FrameLoop.h"
 #include "platform/window/SystemRelay.h"
 #include "platform/window/Window.h"
 
@@ -145,7 +145,7 @@ bool WindowedLoop::Frame(double realDelta) {
     impl_->FollowBackground();
     if (impl_->paused) {
         // Nothing runs, so no time passes for the game either.
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        PauseBriefly();
         impl_->last = std::chrono::steady_clock::now();
         return open;
     }
@@ -161,11 +161,12 @@ int WindowedLoop::Run(const std::function<void()>& perFrame) {
     if (!impl_->window) return 1;
     const WindowOptions& o = impl_->options;
     bool shotPending = !o.screenshotFile.empty();
+    bool shotFailed = false;
     long frames = 0;
     auto start = std::chrono::steady_clock::now();
-    auto frameStart = start;
-    while (true) {
-        if (!Frame()) break;
+    // One frame of the run; false when the run ends.
+    auto frame = [&]() -> bool {
+        if (!Frame(o.fixedStep > 0 ? o.fixedStep : -1)) return false;
         if (perFrame) perFrame();
         ++frames;
         double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -174,25 +175,19 @@ int WindowedLoop::Run(const std::function<void()>& perFrame) {
             std::string error;
             if (!Capture(o.screenshotFile, error)) {
                 Debug::LogError("Screenshot " + o.screenshotFile + " failed: " + error);
-                if (o.quitAfterScreenshot) return 1;
+                if (o.quitAfterScreenshot) {
+                    shotFailed = true;
+                    return false;
+                }
             } else {
                 Debug::Log("Screenshot written to " + o.screenshotFile);
             }
-            if (o.quitAfterScreenshot) break;
+            if (o.quitAfterScreenshot) return false;
         }
-        if (Application::IsQuitRequested()) break;
-        if (o.maxFrames >= 0 && frames >= o.maxFrames) break;
-        int fps = Application::targetFrameRate();
-        if (fps > 0) {
-            auto due = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                        std::chrono::duration<double>(1.0 / fps));
-            std::this_thread::sleep_until(due);
-            frameStart = std::max(due, std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
-        } else {
-            frameStart = std::chrono::steady_clock::now();
-        }
-    }
-    return Application::QuitStatus();
+        if (Application::IsQuitRequested()) return false;
+        return !(o.maxFrames >= 0 && frames >= o.maxFrames);
+    };
+    return RunFrames(frame, [&] { return shotFailed ? 1 : Application::QuitStatus(); });
 }
 
 bool WindowedLoop::Capture(const std::string& file, std::string& error) {

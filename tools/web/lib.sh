@@ -65,4 +65,4 @@ web_source_dir() {
 # The source packages built for the web, in build order (a package after those
 # it uses). Each has a recipe in tools/web/recipes/.
 web_packages=(fmtlib spdlog nlohmann-json3 glm tomlplusplus libstb libsdl2 freetype imgui
-              bullet recastnavigation sqlite3 libsndfile)
+              bullet recastnavigation sqlite3 libsndfile tinygltf)

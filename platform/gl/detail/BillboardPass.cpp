@@ -1,6 +1,6 @@
 #include "platform/gl/detail/BillboardPass.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include <algorithm>
 
@@ -57,9 +57,10 @@ bool BillboardPass::Build(std::string& error) {
     return true;
 }
 
-void BillboardPass::Begin(unsigned texture, bool additive, int sortingOrder, float depth) {
+void BillboardPass::Begin(unsigned texture, bool additive, int sortingOrder, float depth, bool encoded) {
     Item it;
     it.texture = texture;
+    it.encoded = encoded;
     it.additive = additive;
     it.sortingOrder = sortingOrder;
     it.depth = depth;
@@ -105,7 +106,8 @@ void BillboardPass::Collect(const ViewContext& view, GlResources& res) {
         if (s->flipY) std::swap(v0, v1);
         auto mat = s->sharedMaterial();
         glm::vec4 color = ToGlm(s->color) * MaterialColor(mat.get());
-        Begin(res.textures.Get(sp.sharedTexture()), false, s->sortingOrder, Depth(view, glm::vec3(m[3])));
+        Begin(res.textures.Get(sp.sharedTexture()), false, s->sortingOrder, Depth(view, glm::vec3(m[3])),
+              res.textures.HasStandIn(sp.sharedTexture().get()));
         Quad(c, u0, v0, u1, v1, color);
         End();
     }
@@ -136,7 +138,8 @@ void BillboardPass::Collect(const ViewContext& view, GlResources& res) {
             colors[i] = ToGlm(Color::Lerp(l->startColor, l->endColor, t)) * tint;
         }
         mid /= static_cast<float>(n);
-        Begin(res.textures.Get(MaterialTexture(mat.get())), false, l->sortingOrder, Depth(view, mid));
+        auto texture = MaterialTexture(mat.get());
+        Begin(res.textures.Get(texture), false, l->sortingOrder, Depth(view, mid), res.textures.HasStandIn(texture.get()));
         for (size_t i = 0; i + 1 < n; ++i) {
             float t0 = static_cast<float>(i) / static_cast<float>(n - 1);
             float t1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
@@ -161,7 +164,7 @@ void BillboardPass::Collect(const ViewContext& view, GlResources& res) {
         unsigned glTex = tex ? res.textures.Get(tex) : res.textures.particle();
         bool additive = mat && (mat->shaderName().find("Additive") != std::string::npos);
         glm::vec4 tint = MaterialColor(mat);
-        Begin(glTex, additive, 0, Depth(view, origin));
+        Begin(glTex, additive, 0, Depth(view, origin), res.textures.HasStandIn(tex.get()));
         for (const Particle& p : ps->particles()) {
             glm::vec3 pos = local ? origin + rot * ToGlm(p.position) : ToGlm(p.position);
             glm::vec3 r = view.right * (p.size * 0.5f), u = view.up * (p.size * 0.5f);
@@ -204,6 +207,7 @@ void BillboardPass::Draw(const ViewContext& view) {
         else
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glBindTexture(GL_TEXTURE_2D, it.texture);
+        program_.Set("uTexEncoded", it.encoded ? 1 : 0);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(it.first), static_cast<GLsizei>(it.count));
     }
     glDepthMask(GL_TRUE);

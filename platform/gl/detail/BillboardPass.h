@@ -30,13 +30,14 @@ private:
     };
     struct Item {
         unsigned texture = 0;
+        bool encoded = false;  // a camera's picture: display values, not colour
         bool additive = false;
         int sortingOrder = 0;
         float depth = 0;
         size_t first = 0, count = 0;
     };
     void Quad(const glm::vec3 corners[4], float u0, float v0, float u1, float v1, glm::vec4 color);
-    void Begin(unsigned texture, bool additive, int sortingOrder, float depth);
+    void Begin(unsigned texture, bool additive, int sortingOrder, float depth, bool encoded);
     void End();
 
     GlProgram program_;

@@ -1,6 +1,6 @@
 #include "platform/gl/detail/FontAtlas.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 #include <ft2build.h>
 #include FT_FREETYPE_H
 

@@ -1,6 +1,6 @@
 #include "platform/gl/detail/GlMeshCache.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include <algorithm>
 #include <cmath>

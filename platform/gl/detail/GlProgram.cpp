@@ -1,6 +1,6 @@
 #include "platform/gl/detail/GlProgram.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -10,7 +10,9 @@ namespace {
 
 unsigned Compile(GLenum kind, const char* source, std::string& error) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    std::string text = ShaderSource(source);
+    const char* lines = text.c_str();
+    glShaderSource(s, 1, &lines, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

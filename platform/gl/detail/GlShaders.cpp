@@ -15,6 +15,23 @@ namespace hw::gl::shaders {
     "  return mix(uFogColor, c, f);\n"                                         \
     "}\n"
 
+// Light is added up linear and turned into the picture's values near the end of each
+// forward shader: a shoulder rolls everything above 0.8 smoothly toward white (a lamp's
+// pool or a sunlit wall keeps its shading instead of clipping flat), then the sRGB curve.
+// The encoding is done here rather than by an sRGB framebuffer: the scene's picture is a
+// plain RGBA8 target the UI is drawn into afterwards untouched, and the web's GL has no
+// switch for sRGB writes. `toLinear` reads back values already in that form (a camera's
+// picture shown on a surface).
+#define HW_DISPLAY_GLSL                                                        \
+    "vec3 toDisplay(vec3 c) {\n"                                               \
+    "  c = max(c, vec3(0.0));\n"                                               \
+    "  c = min(c, vec3(0.8)) + 0.2 * (1.0 - exp(-5.0 * max(c - 0.8, vec3(0.0))));\n" \
+    "  return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));\n" \
+    "}\n"                                                                      \
+    "vec3 toLinear(vec3 c) {\n"                                                \
+    "  return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(vec3(0.04045), c));\n" \
+    "}\n"
+
 // One body for both ways of drawing, so a mesh lands on the same pixels either way.
 #define HW_MESH_VERTEX_BODY                                                    \
     "layout(location = 0) in vec3 aPos;\n"                                     \
@@ -69,14 +86,17 @@ const char* const kMeshSkinnedVertex = HW_SKIN_GLSL HW_MESH_VERTEX_BODY;
 #undef HW_SKIN_GLSL
 #undef HW_MESH_VERTEX_BODY
 
-const char* const kMeshFragment = "#version 330 core\n" HW_FOG_GLSL R"(
+const char* const kMeshFragment = "#version 330 core\n" HW_FOG_GLSL HW_DISPLAY_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vShadow;
 uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform int uLit;
+uniform int uTexEncoded;      // 1: the texture holds display values (a camera's picture)
+uniform int uLit;             // 0 unlit, 1 lit, 2 lit by the sun's direction alone (a moon)
+uniform vec3 uSunToward;
+uniform vec4 uRim;            // rgb: a glow round the silhouette and over the surface; a: on
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec4 uLightPos[8];    // xyz: direction of travel (w 0) or position (w 1 point, 2 spot)
@@ -107,13 +127,18 @@ float shadowAt(vec3 n, vec3 l) {
 }
 
 void main() {
-  vec4 albedo = uColor * texture(uTex, vUV);
+  vec4 t = texture(uTex, vUV);
+  if (uTexEncoded == 1) t.rgb = toLinear(t.rgb);
+  vec4 albedo = uColor * t;
   if (albedo.a < uCutoff) discard;
   vec3 c = albedo.rgb;
-  if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 v = normalize(uCamPos - vWorld);
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 v = normalize(uCamPos - vWorld);
+  if (uLit == 2) {
+    // Full sunlight on the side facing the sun whatever its intensity: the phase shows at night.
+    c = albedo.rgb * (uAmbient + vec3(max(dot(n, uSunToward), 0.0))) + uEmission;
+  } else if (uLit == 1) {
     vec3 diffuse = uAmbient;
     vec3 spec = vec3(0.0);
     // The shadowed light is a sun: its map is read once here, not in every turn of the loop.
@@ -150,8 +175,15 @@ void main() {
     }
     c = albedo.rgb * diffuse + spec * uSpecular + uEmission;
   }
-  c = mix(c, uOverlay.rgb, uOverlay.a);
-  c = applyFog(c, length(vWorld - uCamPos));
+  if (uRim.a > 0.0) {
+    // Over the lit surface, not instead of it: strongest at the silhouette.
+    float edge = 1.0 - abs(dot(n, v));
+    c += uRim.rgb * (0.06 + 0.9 * edge * edge * edge);
+  }
+  // The outline's tint and the fog blend in the picture's own values, as the scenes' fog was tuned.
+  // A body in the sky (the moon) is beyond the fog, however near it was put.
+  c = mix(toDisplay(c), uOverlay.rgb, uOverlay.a);
+  if (uLit != 2) c = applyFog(c, length(vWorld - uCamPos));
   frag = vec4(c, albedo.a);
 }
 )";
@@ -192,7 +224,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
+const char* const kSkyFragment = "#version 330 core\n" HW_DISPLAY_GLSL R"(
 in vec2 vNdc;
 uniform mat4 uInvViewProj;   // of the view's rotation only
 uniform vec3 uTop;
@@ -206,8 +238,40 @@ uniform vec3 uTint;
 uniform vec3 uSunDir;        // toward the sun
 uniform vec3 uSunColor;
 uniform float uSunSize;
+uniform float uNight;        // 0 day, 1 the night sky at full
+uniform vec3 uNightTop;
+uniform vec3 uNightHorizon;
+uniform float uStars;        // how many: 1 a clear country night
 out vec4 frag;
 const float PI = 3.14159265;
+
+float hash(vec3 p) {
+  p = fract(p * vec3(0.1031, 0.1030, 0.0973));
+  p += dot(p, p.yxz + 33.33);
+  return fract((p.x + p.y) * p.z);
+}
+
+// Stars fixed to the sky: one chance of a star in each cell of a cube round the eye, so
+// they neither crowd at the zenith nor swim as the view turns.
+float stars(vec3 d) {
+  vec3 a = abs(d);
+  float m = max(a.x, max(a.y, a.z));
+  vec3 face;
+  vec2 uv;
+  if (m == a.x) { uv = d.yz / a.x; face = vec3(sign(d.x), 0.0, 0.0); }
+  else if (m == a.y) { uv = d.xz / a.y; face = vec3(0.0, sign(d.y), 0.0); }
+  else { uv = d.xy / a.z; face = vec3(0.0, 0.0, sign(d.z)); }
+  vec2 g = uv * 50.0;
+  vec2 cell = floor(g);
+  vec3 key = vec3(cell, 0.0) + face * 1000.0;
+  float h = hash(key);
+  if (h > 0.04 * uStars) return 0.0;
+  vec2 at = vec2(hash(key + 7.1), hash(key + 13.7)) * 0.7 + 0.15;
+  float r = length(g - cell - at);
+  float size = 0.05 + 0.08 * hash(key + 3.3);
+  return smoothstep(size + 0.05, size * 0.3, r) * (0.25 + 0.75 * hash(key + 5.9));
+}
+
 void main() {
   vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
   vec3 dir = normalize(p.xyz / p.w);
@@ -229,11 +293,18 @@ void main() {
       col += uSunColor * smoothstep(cos(r * 1.6), cos(r), d);
     }
   }
-  frag = vec4(col * uExposure, 1.0);
+  col *= max(uExposure, 0.0);
+  if (uNight > 0.0) {
+    float y = dir.y;
+    vec3 night = y >= 0.0 ? mix(uNightHorizon, uNightTop, pow(y, 0.4)) : uNightHorizon * 0.5;
+    float starlight = y > 0.0 ? stars(dir) * smoothstep(0.03, 0.3, y) : 0.0;
+    col += uNight * (night + vec3(0.9, 0.93, 1.0) * starlight);
+  }
+  frag = vec4(toDisplay(col), 1.0);
 }
 )";
 
-const char* const kBillboardVertex = R"(#version 330 core
+const char* const kBillboardVertex = "#version 330 core\n" HW_DISPLAY_GLSL R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
@@ -241,25 +312,29 @@ uniform mat4 uViewProj;
 out vec2 vUV;
 out vec4 vColor;
 out vec3 vWorld;
+// The vertex colours are sRGB, as the scene gives them; light adds up linear.
 void main() {
   vUV = aUV;
-  vColor = aColor;
+  vColor = vec4(toLinear(aColor.rgb), aColor.a);
   vWorld = aPos;
   gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
-const char* const kBillboardFragment = "#version 330 core\n" HW_FOG_GLSL R"(
+const char* const kBillboardFragment = "#version 330 core\n" HW_FOG_GLSL HW_DISPLAY_GLSL R"(
 in vec2 vUV;
 in vec4 vColor;
 in vec3 vWorld;
 uniform sampler2D uTex;
+uniform int uTexEncoded;   // 1: the texture holds display values (a camera's picture)
 uniform vec3 uCamPos;
 out vec4 frag;
 void main() {
-  vec4 c = vColor * texture(uTex, vUV);
+  vec4 t = texture(uTex, vUV);
+  if (uTexEncoded == 1) t.rgb = toLinear(t.rgb);
+  vec4 c = vColor * t;
   if (c.a <= 0.002) discard;
-  frag = vec4(applyFog(c.rgb, length(vWorld - uCamPos)), c.a);
+  frag = vec4(applyFog(toDisplay(c.rgb), length(vWorld - uCamPos)), c.a);
 }
 )";
 
@@ -307,5 +382,6 @@ void main() { frag = vec4(texture(uTex, vUV).rgb, 1.0); }
 )";
 
 #undef HW_FOG_GLSL
+#undef HW_DISPLAY_GLSL
 
 }  // namespace hw::gl::shaders

@@ -1,6 +1,6 @@
 #include "platform/gl/detail/GlTarget.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include "platform/log/Debug.h"
 

@@ -1,6 +1,6 @@
 #include "platform/gl/detail/GlTextureCache.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,9 +28,9 @@ unsigned MakeTexture(int w, int h, const std::uint8_t* rgba, bool smooth) {
 // Every level of the chain, each the mean of 2x2 texels of the one above (an odd
 // edge's last texel counting twice). Made here rather than by the driver, whose
 // own generation draws with programs it first has to build.
-void UploadMipChain(int w, int h, const std::uint8_t* rgba) {
+void UploadMipChain(int w, int h, const std::uint8_t* rgba, GLint format) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     std::vector<std::uint8_t> above, below;
     const std::uint8_t* src = rgba;
     for (int level = 1; w > 1 || h > 1; ++level) {
@@ -50,7 +50,7 @@ void UploadMipChain(int w, int h, const std::uint8_t* rgba) {
                 }
             }
         }
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+        glTexImage2D(GL_TEXTURE_2D, level, format, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
         above.swap(below);
         src = above.data();
         w = nw;
@@ -74,59 +74,85 @@ GlTextureCache::GlTextureCache() {
             spot[static_cast<size_t>((y * n + x) * 4 + 3)] = static_cast<std::uint8_t>(a * a * 255.0f);
         }
     particle_ = MakeTexture(n, n, spot.data(), true);
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+        GLfloat most = 1;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+        maxAnisotropy_ = std::max(1.0f, most);
+    }
 }
 
 GlTextureCache::~GlTextureCache() {
-    for (auto& [k, e] : entries_) glDeleteTextures(1, &e.tex);
+    for (auto& [k, e] : entries_) {
+        if (e.srgb.tex) glDeleteTextures(1, &e.srgb.tex);
+        if (e.raw.tex) glDeleteTextures(1, &e.raw.tex);
+    }
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &particle_);
 }
 
-unsigned GlTextureCache::Upload(const Texture2D& t, Entry& e) {
+unsigned GlTextureCache::Refresh(const Texture2D& t, Upload& u, bool srgb, bool anisotropic) {
     int filter = t.filterMode == FilterMode::Point ? 0 : 1;
     int wrap = t.wrapMode == TextureWrapMode::Clamp ? 0 : 1;
-    if (e.version == t.version() && e.filter == filter && e.wrap == wrap) return e.tex ? e.tex : white_;
-    if (e.version != t.version()) {
+    const float anisotropy = filter && anisotropic ? anisotropy_ : 1.0f;
+    if (u.version == t.version() && u.filter == filter && u.wrap == wrap && u.anisotropy == anisotropy)
+        return u.tex ? u.tex : white_;
+    if (u.version != t.version()) {
         // Read before anything is made: the pixels of a damaged file are only known now.
         const std::vector<std::uint8_t>& pixels = t.pixels();
         if (t.width() <= 0 || t.height() <= 0 ||
             pixels.size() != static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4) {
-            if (e.tex) glDeleteTextures(1, &e.tex);
-            e.tex = 0;
-            e.version = t.version();
-            e.filter = filter;
-            e.wrap = wrap;
+            if (u.tex) glDeleteTextures(1, &u.tex);
+            u.tex = 0;
+            u.version = t.version();
+            u.filter = filter;
+            u.wrap = wrap;
+            u.anisotropy = anisotropy;
             return white_;
         }
-        if (!e.tex) glGenTextures(1, &e.tex);
-        glBindTexture(GL_TEXTURE_2D, e.tex);
-        UploadMipChain(t.width(), t.height(), pixels.data());
-        // The driver holds its own copy now.
+        if (!u.tex) glGenTextures(1, &u.tex);
+        glBindTexture(GL_TEXTURE_2D, u.tex);
+        UploadMipChain(t.width(), t.height(), pixels.data(), srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8);
+        // The driver holds its own copy now (read again should the other space want them).
         t.ReleasePixels();
     }
-    if (!e.tex) return white_;
-    glBindTexture(GL_TEXTURE_2D, e.tex);
+    if (!u.tex) return white_;
+    glBindTexture(GL_TEXTURE_2D, u.tex);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    e.version = t.version();
-    e.filter = filter;
-    e.wrap = wrap;
-    return e.tex;
+    if (maxAnisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+    u.version = t.version();
+    u.filter = filter;
+    u.wrap = wrap;
+    u.anisotropy = anisotropy;
+    return u.tex;
 }
 
-unsigned GlTextureCache::Get(const std::shared_ptr<const Texture2D>& texture) {
+unsigned GlTextureCache::Fetch(const std::shared_ptr<const Texture2D>& texture, bool srgb, bool anisotropic) {
     if (!texture) return white_;
     auto s = standIns_.find(texture.get());
     if (s != standIns_.end()) return s->second;
     Entry& e = entries_[texture.get()];
     if (e.keep != texture) {
-        if (e.tex) glDeleteTextures(1, &e.tex);
+        // Another texture at the address of one gone.
+        for (unsigned tex : {e.srgb.tex, e.raw.tex})
+            if (tex) glDeleteTextures(1, &tex);
         e = Entry{};
         e.keep = texture;
     }
-    return Upload(*texture, e);
+    return Refresh(*texture, srgb ? e.srgb : e.raw, srgb, anisotropic);
+}
+
+unsigned GlTextureCache::Get(const std::shared_ptr<const Texture2D>& texture, bool anisotropic) {
+    return Fetch(texture, true, anisotropic);
+}
+
+unsigned GlTextureCache::GetRaw(const std::shared_ptr<const Texture2D>& texture) { return Fetch(texture, false, false); }
+
+void GlTextureCache::SetAnisotropy(float amount) {
+    anisotropy_ = std::clamp(std::isfinite(amount) ? amount : 1.0f, 1.0f, maxAnisotropy_);
 }
 
 void GlTextureCache::SetStandIn(const Texture2D* texture, unsigned glTexture) {
@@ -136,7 +162,8 @@ void GlTextureCache::SetStandIn(const Texture2D* texture, unsigned glTexture) {
 void GlTextureCache::Collect() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.keep.use_count() <= 1) {
-            glDeleteTextures(1, &it->second.tex);
+            for (unsigned tex : {it->second.srgb.tex, it->second.raw.tex})
+                if (tex) glDeleteTextures(1, &tex);
             it = entries_.erase(it);
         } else {
             ++it;

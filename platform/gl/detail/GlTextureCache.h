@@ -3,6 +3,15 @@
 // their pixels change, kept while something still holds the texture. A
 // texture may be stood in for by one the renderer draws into (a camera's
 // target), so whatever shows that texture shows the live picture.
+//
+// The scene's shaders add light up linear, so a colour texture is uploaded
+// as sRGB and the sampler hands them linear values; the UI, drawn over the
+// finished picture, and data textures (a normal map) read the bytes as they
+// are. A texture used both ways is uploaded once for each. Textures drawn
+// smooth are mipmapped; those asked for anisotropic (floors and grass seen
+// edge-on) are filtered so by the amount SetAnisotropy last gave, where the
+// driver offers it. Only those: a software rasteriser pays about double for
+// every surface drawn that way.
 
 #include <cstdint>
 #include <memory>
@@ -21,29 +30,46 @@ public:
     GlTextureCache(const GlTextureCache&) = delete;
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
-    // The GL texture for `texture`; a white one when it is null.
-    unsigned Get(const std::shared_ptr<const Texture2D>& texture);
+    // The GL texture for `texture` as colour, read linear; a white one when it is null.
+    unsigned Get(const std::shared_ptr<const Texture2D>& texture, bool anisotropic = false);
+    // The GL texture for `texture` with its bytes read as they are.
+    unsigned GetRaw(const std::shared_ptr<const Texture2D>& texture);
     unsigned white() const { return white_; }
     // A soft round spot, for particles without a texture of their own.
     unsigned particle() const { return particle_; }
 
     void SetStandIn(const Texture2D* texture, unsigned glTexture);
+    // Whether `texture` shows a camera's picture, which holds display values, not colour to light.
+    bool HasStandIn(const Texture2D* texture) const { return texture && standIns_.count(texture) > 0; }
     void ClearStandIns() { standIns_.clear(); }
     void Collect();
 
+    // Texels a grazing look averages at most, 1 for none; clamped to what the driver offers.
+    void SetAnisotropy(float amount);
+    float anisotropy() const { return anisotropy_; }
+    // The most the driver offers; 1 without the extension.
+    float maxAnisotropy() const { return maxAnisotropy_; }
+
 private:
-    struct Entry {
-        std::shared_ptr<const Texture2D> keep;
+    struct Upload {
         unsigned tex = 0;
         std::uint64_t version = ~0ull;
         int filter = -1, wrap = -1;
+        float anisotropy = -1;
     };
-    unsigned Upload(const Texture2D& t, Entry& e);
+    struct Entry {
+        std::shared_ptr<const Texture2D> keep;
+        Upload srgb, raw;
+    };
+    unsigned Fetch(const std::shared_ptr<const Texture2D>& texture, bool srgb, bool anisotropic);
+    unsigned Refresh(const Texture2D& t, Upload& u, bool srgb, bool anisotropic);
 
     std::unordered_map<const Texture2D*, Entry> entries_;
     std::unordered_map<const Texture2D*, unsigned> standIns_;
     unsigned white_ = 0;
     unsigned particle_ = 0;
+    float maxAnisotropy_ = 1;
+    float anisotropy_ = 1;
 };
 
 }  // namespace hw::gl

@@ -1,6 +1,6 @@
 #include "platform/gl/detail/Lighting.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/gl/detail/ColorSpace.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/SceneObject.h"
@@ -25,7 +26,7 @@ unsigned MakeDepthTexture(int size) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, kDepthTextureType, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -60,7 +61,7 @@ bool ShadowMap::Allocate(int size) {
     depth_ = MakeDepthTexture(size);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
-    glDrawBuffer(GL_NONE);
+    DrawNoColor();
     glReadBuffer(GL_NONE);
     const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -79,9 +80,8 @@ bool ShadowMap::Allocate(int size) {
 void ShadowMap::GatherLights(ViewContext& view) {
     LightSet& set = view.lights;
     set = LightSet{};
-    Color amb = RenderSettings::ambientLight();
     float ai = std::max(0.0f, RenderSettings::ambientIntensity());
-    view.ambient = glm::vec3(amb.r, amb.g, amb.b) * ai;
+    view.ambient = LinearRgb(RenderSettings::ambientLight()) * ai * kAmbientGain;
 
     float brightestSun = 0;
     std::vector<Light*> lights = Light::ActiveLights();
@@ -97,16 +97,24 @@ void ShadowMap::GatherLights(ViewContext& view) {
         if (da != db) return da;
         return reachGap(a) < reachGap(b);
     });
+    bool sunSeen = false;
     for (Light* l : lights) {
         if (set.count >= kMaxLights) break;
         float intensity = std::max(0.0f, l->intensity);
-        if (intensity <= 0) continue;
         const Transform* t = l->transform();
-        int i = set.count++;
-        glm::vec3 color = glm::vec3(l->color.r, l->color.g, l->color.b) * intensity;
-        set.color[i] = glm::vec4(color, std::max(l->range, 1e-3f));
         glm::vec3 fwd = ToGlm(t->forward());
+        if (intensity <= 0) {
+            // A sun under the horizon gives no light, but the sky and the moon still know where it is.
+            if (l->type == LightType::Directional && !sunSeen) set.sunDirection = fwd;
+            sunSeen = sunSeen || l->type == LightType::Directional;
+            continue;
+        }
+        int i = set.count++;
+        const float gain = l->type == LightType::Directional ? kSunGain : kLampGain;
+        glm::vec3 color = LinearRgb(l->color) * intensity * gain;
+        set.color[i] = glm::vec4(color, std::max(l->range, 1e-3f));
         if (l->type == LightType::Directional) {
+            sunSeen = true;
             set.pos[i] = glm::vec4(fwd, 0);
             float lum = intensity * (l->color.r + l->color.g + l->color.b);
             if (lum > brightestSun) {
@@ -130,7 +138,7 @@ void ShadowMap::GatherLights(ViewContext& view) {
             case FogMode::Exponential: fog.mode = 2; break;
             case FogMode::ExponentialSquared: fog.mode = 3; break;
         }
-        Color c = RenderSettings::fogColor();
+        Color c = RenderSettings::fogColor();  // blended in the picture's sRGB values, as the scenes were tuned
         fog.color = {c.r, c.g, c.b};
         fog.params = {RenderSettings::fogDensity(), RenderSettings::fogStartDistance(),
                       RenderSettings::fogEndDistance()};
@@ -267,7 +275,7 @@ void ShadowMap::Render(ViewContext& view, MeshPass& meshes, const std::vector<Me
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         glViewport(0, 0, size_, size_);
         glDepthMask(GL_TRUE);
-        glClearDepth(1.0);
+        ClearDepth(1.0);
         if (drawAll) {
             glDisable(GL_SCISSOR_TEST);
             glClear(GL_DEPTH_BUFFER_BIT);

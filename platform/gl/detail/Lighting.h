@@ -4,6 +4,11 @@
 // directional light with shadows on casts them, when the quality level has
 // shadows, over the quality level's shadow distance from the camera (at
 // most kMaxShadowDistance), on a map the quality level's size.
+//
+// Light is added up linear: the colours of lights and ambient are read as
+// sRGB and converted here, once (fog blends in the picture's values).
+// Intensities keep their meaning as multipliers; the gains below are the one
+// place the scenes' brightness is tuned to it.
 
 #include <unordered_map>
 #include <utility>
@@ -44,6 +49,12 @@ public:
     // Casters drawn into the map by the last Render, and the share of its texels redrawn.
     int lastCasterDraws() const { return lastCasterDraws_; }
     float lastRedrawnShare() const { return lastRedrawnShare_; }
+
+    // Summed linear, a sun and lamps tuned in sRGB fall short of the brightness they
+    // had over the ambient; these bring the rooms and the street back near it.
+    static constexpr float kSunGain = 1.6f;
+    static constexpr float kLampGain = 1.5f;
+    static constexpr float kAmbientGain = 1.0f;
 
     static constexpr float kMaxShadowDistance = 50;
     static constexpr int kMinSize = 256, kMaxSize = 8192;

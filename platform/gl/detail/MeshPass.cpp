@@ -1,12 +1,13 @@
 #include "platform/gl/detail/MeshPass.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
 
+#include "platform/gl/detail/ColorSpace.h"
 #include "platform/gl/detail/GlMeshCache.h"
 #include "platform/gl/detail/GlShaders.h"
 #include "platform/gl/detail/GlTextureCache.h"
@@ -216,29 +217,33 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
 }
 
 void MeshPass::SetMaterial(GlProgram& p, const Material& m, GlResources& res) {
-    p.Set("uColor", ToGlm(ColorOr(m, "_Color", Color::white())));
+    p.Set("uColor", LinearRgba(ColorOr(m, "_Color", Color::white())));
     auto tex = m.textures().find("_MainTex");
     glActiveTexture(GL_TEXTURE0);
+    bool encoded = false;
     if (tex != m.textures().end() && tex->second.texture) {
-        glBindTexture(GL_TEXTURE_2D, res.textures.Get(tex->second.texture));
+        const bool anisotropic = m.HasProperty("_Anisotropic") && m.GetFloat("_Anisotropic") > 0.5f;
+        glBindTexture(GL_TEXTURE_2D, res.textures.Get(tex->second.texture, anisotropic));
+        encoded = res.textures.HasStandIn(tex->second.texture.get());
         p.Set("uTexST", glm::vec4(tex->second.scale.x, tex->second.scale.y, tex->second.offset.x,
                                   tex->second.offset.y));
     } else {
         glBindTexture(GL_TEXTURE_2D, res.textures.white());
         p.Set("uTexST", glm::vec4(1, 1, 0, 0));
     }
+    p.Set("uTexEncoded", encoded ? 1 : 0);
     const std::string& shader = m.shaderName();
-    p.Set("uLit", shader.rfind("Unlit", 0) == 0 || Contains(shader, "/Unlit") ? 0 : 1);
+    const bool unlit = shader.rfind("Unlit", 0) == 0 || Contains(shader, "/Unlit");
+    const bool sunFacing = m.HasProperty("_SunFacing") && m.GetFloat("_SunFacing") > 0.5f;
+    p.Set("uLit", sunFacing ? 2 : unlit ? 0 : 1);
     glm::vec3 emission(0);
-    if (m.IsKeywordEnabled("_EMISSION") || m.HasProperty("_EmissionColor")) {
-        Color e = m.GetColor("_EmissionColor");
-        emission = {e.r, e.g, e.b};
-    }
+    if (m.IsKeywordEnabled("_EMISSION") || m.HasProperty("_EmissionColor")) emission = LinearRgb(m.GetColor("_EmissionColor"));
     p.Set("uEmission", emission);
+    p.Set("uRim", m.HasProperty("_RimColor") ? LinearRgba(m.GetColor("_RimColor")) : glm::vec4(0));
     float gloss = m.HasProperty("_Glossiness") ? std::clamp(m.GetFloat("_Glossiness"), 0.0f, 1.0f) : 0.2f;
     p.Set("uShininess", std::exp2(10.0f * gloss + 1.0f));
-    glm::vec3 spec = m.HasProperty("_SpecColor") ? glm::vec3(ToGlm(m.GetColor("_SpecColor")))
-                                                : glm::vec3(0.5f * gloss * gloss);
+    glm::vec3 spec = LinearRgb(m.HasProperty("_SpecColor") ? glm::vec3(ToGlm(m.GetColor("_SpecColor")))
+                                                          : glm::vec3(0.5f * gloss * gloss));
     p.Set("uSpecular", spec);
     float cutoff = 0;
     if (IsCutout(m))
@@ -251,6 +256,7 @@ void MeshPass::SetView(GlProgram& p, const ViewContext& view) {
     p.Set("uViewProj", view.viewProj);
     p.Set("uCamPos", view.position);
     p.Set("uAmbient", view.ambient);
+    p.Set("uSunToward", -glm::normalize(view.lights.sunDirection));
     SetLights(p, view.lights, ~0u);
     p.Set("uShadowMatrix", view.lights.shadowMatrix);
     p.Set("uShadowStrength", view.lights.shadowStrength);

@@ -15,7 +15,13 @@
 //   _Color [white], _MainTex with offset and scale [white], _EmissionColor
 //   [black; only with the _EMISSION keyword or when set], _Glossiness [0.2],
 //   _SpecColor [grey from the gloss], _Cutoff [0.5 with _ALPHATEST_ON or a
-//   "Cutout" shader, else none]. Shaders named "Unlit..." are unlit. A
+//   "Cutout" shader, else none], _RimColor [none: a glow of this colour over
+//   the lit surface, strongest round the silhouette], _SunFacing [0; 1: lit
+//   by the sun's direction alone at full strength whatever its intensity,
+//   plus ambient and no fog, as a moon shows its phase at night],
+//   _Anisotropic [0; 1: the texture is filtered anisotropically by the quality
+//   level's amount, for floors and grass seen edge-on]. Colours are sRGB,
+//   converted to linear light once here. Shaders named "Unlit..." are unlit. A
 //   material is see-through with a "Transparent"/"Fade" shader, a render
 //   queue from 2500, the _ALPHABLEND_ON keyword, or a colour alpha below 1.
 

@@ -1,6 +1,6 @@
 #include "platform/gl/detail/PresentPass.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include "platform/gl/detail/GlShaders.h"
 

@@ -1,7 +1,10 @@
 #include "platform/gl/detail/SkyPass.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
+#include <algorithm>
+
+#include "platform/gl/detail/ColorSpace.h"
 #include "platform/gl/detail/GlShaders.h"
 #include "platform/gl/detail/GlTextureCache.h"
 #include "platform/math/Mathf.h"
@@ -11,10 +14,10 @@ namespace hw::gl {
 
 namespace {
 
+// In linear light, from the sRGB the material (or the fallback) gives.
 glm::vec3 Rgb(const Material& m, const char* name, glm::vec3 fallback) {
-    if (!m.HasProperty(name)) return fallback;
-    Color c = m.GetColor(name);
-    return {c.r, c.g, c.b};
+    if (!m.HasProperty(name)) return LinearRgb(fallback);
+    return LinearRgb(m.GetColor(name));
 }
 
 float FloatOr(const Material& m, const char* name, float fallback) {
@@ -37,8 +40,9 @@ void SkyPass::Draw(const ViewContext& view, const Material& sky, GlResources& re
     program_.Use();
     glm::mat4 rotationOnly = glm::mat4(glm::mat3(view.view));
     program_.Set("uInvViewProj", glm::inverse(view.proj * rotationOnly));
-    glm::vec3 top = Rgb(sky, "_SkyTint", Rgb(sky, "_Color", {0.32f, 0.55f, 0.90f}));
-    program_.Set("uTop", top);
+    const glm::vec3 tint = sky.HasProperty("_Color") ? glm::vec3(ToGlm(sky.GetColor("_Color")))
+                                                     : glm::vec3(0.32f, 0.55f, 0.90f);
+    program_.Set("uTop", Rgb(sky, "_SkyTint", tint));
     program_.Set("uHorizon", Rgb(sky, "_HorizonColor", {0.75f, 0.85f, 0.95f}));
     program_.Set("uGround", Rgb(sky, "_GroundColor", {0.37f, 0.35f, 0.34f}));
     program_.Set("uExposure", FloatOr(sky, "_Exposure", 1.0f));
@@ -47,6 +51,10 @@ void SkyPass::Draw(const ViewContext& view, const Material& sky, GlResources& re
     program_.Set("uSunDir", -view.lights.sunDirection);
     program_.Set("uSunColor", view.lights.sunColor);
     program_.Set("uSunSize", FloatOr(sky, "_SunSize", 0.04f));
+    program_.Set("uNight", Mathf::Clamp01(FloatOr(sky, "_Night", 0.0f)));
+    program_.Set("uNightTop", Rgb(sky, "_NightTopColor", {0.02f, 0.035f, 0.09f}));
+    program_.Set("uNightHorizon", Rgb(sky, "_NightHorizonColor", {0.09f, 0.11f, 0.19f}));
+    program_.Set("uStars", std::max(0.0f, FloatOr(sky, "_Stars", 1.0f)));
     auto tex = sky.textures().find("_MainTex");
     if (tex == sky.textures().end() || !tex->second.texture) tex = sky.textures().find("_Tex");
     bool hasTex = tex != sky.textures().end() && tex->second.texture;

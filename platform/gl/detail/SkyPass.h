@@ -10,6 +10,13 @@
 //   [0.32, 0.55, 0.90], _HorizonColor [0.75, 0.85, 0.95], _GroundColor
 //   [0.37, 0.35, 0.34], and a sun disc of _SunSize [0.04] toward the
 //   brightest directional light.
+//   _Night [0]         0 to 1: how far the night sky shows over the day's (a
+//                      day-night clock fades it in at dusk): a gradient from
+//                      _NightHorizonColor [0.09, 0.11, 0.19] to _NightTopColor
+//                      [0.02, 0.035, 0.09], with stars fixed to the sky (they
+//                      turn with _Rotation), _Stars [1] as many, fading out
+//                      toward the horizon.
+// Colours are sRGB, drawn in linear light like the meshes in front.
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "platform/gl/detail/UiPass.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +91,7 @@ void UiPass::Image(const UIDrawCommand& cmd, GlResources& res) {
     unsigned tex = res.textures.white();
     if (cmd.sprite && cmd.sprite->texture()) {
         uv = cmd.sprite->uvRect();
-        tex = res.textures.Get(cmd.sprite->sharedTexture());
+        tex = res.textures.GetRaw(cmd.sprite->sharedTexture());
     }
     Use(tex, false, cmd.clipped, cmd.clip);
     glm::vec4 col = ToGlm(cmd.color);
@@ -201,7 +201,7 @@ void UiPass::Gui(const GUIDrawCommand& cmd, GlResources& res, int height) {
             c[3] = centre - ax * sx + ay * sy;
         }
     }
-    Use(res.textures.Get(cmd.texture), false, false, {});
+    Use(res.textures.GetRaw(cmd.texture), false, false, {});
     Vertex ul{c[0].x, c[0].y, u0, v1, col.r, col.g, col.b, col.a};
     Vertex ur{c[1].x, c[1].y, u1, v1, col.r, col.g, col.b, col.a};
     Vertex lr{c[2].x, c[2].y, u1, v0, col.r, col.g, col.b, col.a};

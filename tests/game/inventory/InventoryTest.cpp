@@ -482,7 +482,9 @@ TEST_F(InventoryTest, APlacedPieceDrawsWithTheMaterialsItCameWith) {
     tinted->SetSharedMaterials({glowing});
     Seconds(0.5f);
     ASSERT_TRUE(tinted->HasOwnMaterial(0)) << "the hologram is tinted in a copy";
-    EXPECT_EQ(tinted->sharedMaterial()->GetColor("_EmissionColor"), hw::Color(1, 0, 0, 1));
+    EXPECT_EQ(tinted->sharedMaterial()->GetColor("_RimColor").r, 1) << "a red glow";
+    EXPECT_EQ(tinted->sharedMaterial()->GetColor("_EmissionColor"), hw::Color(0.2f, 0.1f, 0, 1))
+        << "over the piece's own look";
     inv->ConfirmLocating();
     Frames(1);
     EXPECT_FALSE(tinted->HasOwnMaterial(0));

@@ -204,20 +204,35 @@ TEST_F(DayNightTest, SunFollowsTheDistanceFromNoon) {
     }
 }
 
-TEST_F(DayNightTest, NightFadesSkyAndAmbientTowardsItsTargets) {
+TEST_F(DayNightTest, NightFadesSkyAmbientAndFogTowardsItsTargetsAndTheMorningBack) {
     Make();
     clock->ambienceColorNight = hw::Color{0, 0, 0.2f, 1};
+    hw::RenderSettings::SetFogColor({0.5f, 0.6f, 0.8f, 1});  // the scene's own haze
     Frames(1);
+    EXPECT_FLOAT_EQ(clock->skyboxMaterial->GetFloat("_Night"), 0) << "no stars by day";
     hw::RenderSettings::SetAmbientLight(hw::Color{1, 1, 1, 1});
     clock->time = 23 * 3600.0f;
     hw::Time::SetTimeScale(0);
     Frames(1);
     const float sunNow = sun->intensity;
     EXPECT_NEAR(clock->skyboxMaterial->GetFloat("_Exposure"), 1 + (sunNow - 1) * 0.02f, 1e-5);
+    EXPECT_NEAR(clock->skyboxMaterial->GetFloat("_Night"), 0.02f, 1e-5) << "the stars start to come out";
     const hw::Color amb = hw::RenderSettings::ambientLight();
     EXPECT_NEAR(amb.r, 0.98f, 1e-5);
     EXPECT_NEAR(amb.b, 1 + (0.2f - 1) * 0.02f, 1e-5);
     EXPECT_NEAR(amb.a, 1, 1e-5);
+    // The haze takes the night's tint, as the ambient does.
+    const hw::Color fog = hw::RenderSettings::fogColor();
+    EXPECT_NEAR(fog.r, 0.5f * 0.98f, 1e-5);
+    EXPECT_NEAR(fog.b, 0.8f + (0.8f * 0.2f - 0.8f) * 0.02f, 1e-5);
+
+    Frames(400);
+    EXPECT_NEAR(clock->skyboxMaterial->GetFloat("_Night"), 1, 1e-3) << "a full night sky";
+    EXPECT_NEAR(hw::RenderSettings::fogColor().b, 0.16f, 1e-3);
+    clock->time = 12 * 3600.0f;
+    Frames(400);
+    EXPECT_NEAR(clock->skyboxMaterial->GetFloat("_Night"), 0, 1e-3) << "the stars gone by noon";
+    EXPECT_NEAR(hw::RenderSettings::fogColor().g, 0.6f, 1e-3) << "the scene's own haze back";
 }
 
 // A clock given no sky of its own fades the one the scene draws, from 1 at the start.

@@ -78,8 +78,9 @@ TEST_F(ReferenceScene, SkyAtTheTopFollowsExposureAndRotation) {
     sky->SetFloat("_Exposure", 0.5f);
     Picture dim = Frame("sky-half-exposure");
     sky->SetFloat("_Exposure", 1);
+    // Half the light, which reads as about 0.73 of the value once in sRGB.
     double ratio = static_cast<double>(dim.Mean(640, 712).sum()) / top.sum();
-    EXPECT_NEAR(ratio, 0.5, 0.08);
+    EXPECT_NEAR(ratio, 0.73, 0.05);
 
     // A panorama red in front and blue behind: turning it half round swaps them.
     auto panorama = std::make_shared<hw::Texture2D>(64, 32, hw::Color::blue());

@@ -12,4 +12,6 @@ backends/imgui_impl_opengl3.cpp backends/imgui_impl_sdl.cpp"
     MULTIARCH=- PREFIX="$prefix" LIBDIR=lib VERSION="$version"
   emmake make -C "$work" install-static install-header SRCS="$srcs" PREFIX="$prefix" LIBDIR=lib \
     VERSION="$version"
+  # Its users must know the backend speaks GLSL ES.
+  sed -i 's/^Cflags: .*/& -DIMGUI_IMPL_OPENGL_ES3/' "$prefix/lib/pkgconfig/imgui.pc"
 }
