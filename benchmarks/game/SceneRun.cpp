@@ -93,6 +93,9 @@ bool SceneRun::Open(const std::string& scene, const SceneOptions& options, std::
         }
         // The frame's pixels are drawn by the time it is counted.
         loop_->renderer()->SetFinishEachFrame(true);
+        // To measure what merging the still meshes and the depth pre-pass give.
+        if (getenv("HW_BENCH_NO_BATCHING")) loop_->renderer()->SetStaticBatching(false);
+        if (getenv("HW_BENCH_NO_PREPASS")) loop_->renderer()->SetDepthPrepass(false);
     }
     if (!scenes.LoadBuildList() || !scenes.LoadScene(scene)) {
         why = "the scene '" + scene + "' did not load";

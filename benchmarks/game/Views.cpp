@@ -203,6 +203,8 @@ int ServeView(const std::string& name, int width, int height) {
         return 1;
     }
     const long changed = PixelsInstancingChanges(run.renderer());
+    std::fprintf(stderr, "%s: %d renderers drawn through %d static batches\n", name.c_str(),
+                 run.renderer().staticBatchMembers(), run.renderer().staticBatchCount());
     std::fprintf(out, "ready %ld\n", changed);
     std::fflush(out);
     for (std::string line; std::getline(std::cin, line) && line != "quit";) {

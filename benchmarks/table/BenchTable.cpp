@@ -211,8 +211,14 @@ int main(int argc, char** argv) {
     };
     ratio("Chase headless frame, the chase played out", "60 Hz frame (16.7 ms)", ms("BM_ChaseFrame"), kFrame60, 0.02,
           chase("BM_ChaseFrame"));
-    ratio("Chase, crockery x10", "Chase headless frame", ms("BM_ChaseCrockeryX10"), ms("BM_ChaseFrame"), 5.0,
-          chase("BM_ChaseCrockeryX10"));
+    // Against the frame's budget, as the chase row: a ratio to the chase's own frame
+    // would fail whenever that frame got faster. Its multiple of the chase is shown.
+    std::string crockery = chase("BM_ChaseCrockeryX10");
+    if (auto x = ms("BM_ChaseCrockeryX10"), one = ms("BM_ChaseFrame"); x && one && *one > 0) {
+        std::snprintf(text, sizeof text, "; %.1f times the Chase headless frame", *x / *one);
+        crockery += text;
+    }
+    ratio("Chase, crockery x10", "60 Hz frame (16.7 ms)", ms("BM_ChaseCrockeryX10"), kFrame60, 0.02, crockery);
     std::string cold;
     if (auto c = ms("BM_GameplayLoadColdBake")) {
         std::snprintf(text, sizeof text, "; cold bake %.0f ms", *c);

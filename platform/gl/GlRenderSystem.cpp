@@ -21,6 +21,7 @@
 #include "platform/gl/detail/OutlinePass.h"
 #include "platform/gl/detail/PresentPass.h"
 #include "platform/gl/detail/SkyPass.h"
+#include "platform/gl/detail/StaticBatches.h"
 #include "platform/gl/detail/UiPass.h"
 #include "platform/log/Debug.h"
 #include "platform/objects/SceneObject.h"
@@ -69,11 +70,13 @@ struct GlRenderSystem::Impl {
     gl::UiPass ui;
     gl::PresentPass presentPass;
     gl::ShadowMap shadow;
+    gl::StaticBatches batches;
     gl::GlTarget scene;
     gl::GlTarget final;
     std::map<ObjectId, std::unique_ptr<gl::GlTarget>> cameraTargets;
     std::vector<gl::MeshItem> items;
-    std::vector<const gl::MeshItem*> opaque, transparent;
+    std::vector<const gl::MeshItem*> opaque, transparent, prepass;
+    bool depthPrepass = true;
     double lastSeconds = 0;
     bool finish = false;
     long frame = 0;
@@ -83,6 +86,10 @@ struct GlRenderSystem::Impl {
     void RenderCamera(const Camera& cam, const gl::GlTarget& target, Viewport vp, bool shadows);
     void Frame();
 };
+
+// Which opaque meshes go into the depth pre-pass: those whose sphere's radius
+// is more than this share of its distance (the walls, floors and ceilings).
+constexpr float kPrepassShare = 0.5f;
 
 void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& target, Viewport vp,
                                         bool shadows) {
@@ -95,7 +102,8 @@ void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& t
     for (gl::MeshItem& item : items) {
         if (!cam.DrawsLayer(item.layer)) continue;
         if (!gl::InView(view.viewProj, item.boundsCenter, item.boundsRadius)) continue;
-        item.depth = glm::dot(glm::vec3(item.model[3]) - view.position, view.forward);
+        const glm::vec3 at = item.merged ? item.boundsCenter : glm::vec3(item.model[3]);
+        item.depth = glm::dot(at - view.position, view.forward);
         item.lights = gl::LightsReaching(view.lights, item.boundsCenter, item.boundsRadius);
         (item.transparent ? transparent : opaque).push_back(&item);
     }
@@ -125,7 +133,20 @@ void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& t
             glClear(GL_STENCIL_BUFFER_BIT);
             break;
     }
-    int calls = meshPass.Draw(view, res, opaque, false);
+    int calls = 0;
+    if (depthPrepass) {
+        // Depth first, so each pixel is lit once, by the surface that shows.
+        prepass.clear();
+        // Only what covers much of the view: small things hide little, and each
+        // draw costs the main thread as much as a big one.
+        for (const gl::MeshItem* item : opaque)
+            if (!gl::IsCutout(*item->material) && item->boundsRadius > kPrepassShare * std::max(item->depth, 0.1f))
+                prepass.push_back(item);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        calls += meshPass.DrawDepth(view.viewProj, prepass, false);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    calls += meshPass.Draw(view, res, opaque, false);
     // After the opaque meshes, so only the pixels they left open run the sky's shader.
     if (cam.clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox())
         sky.Draw(view, *RenderSettings::skybox(), res);
@@ -156,6 +177,7 @@ void GlRenderSystem::Impl::Frame() {
 
     items.clear();
     if (world) gl::MeshPass::Collect(res, items);
+    batches.Apply(res, items);
     std::vector<Camera*> cameras = world ? Camera::allCameras() : std::vector<Camera*>{};
 
     // Cameras that draw into textures go first, so the others show their pictures.
@@ -307,5 +329,9 @@ void GlRenderSystem::SetShadowCaching(bool on) { impl_->shadow.SetCaching(on); }
 int GlRenderSystem::lastShadowCasterDraws() const { return impl_->shadow.lastCasterDraws(); }
 void GlRenderSystem::SetInstancing(bool on) { impl_->meshPass.SetInstancing(on); }
 bool GlRenderSystem::instancing() const { return impl_->meshPass.instancing(); }
+void GlRenderSystem::SetDepthPrepass(bool on) { impl_->depthPrepass = on; }
+void GlRenderSystem::SetStaticBatching(bool on) { impl_->batches.SetEnabled(on); }
+int GlRenderSystem::staticBatchCount() const { return impl_->batches.batchCount(); }
+int GlRenderSystem::staticBatchMembers() const { return impl_->batches.memberCount(); }
 
 }  // namespace hw

@@ -74,6 +74,15 @@ public:
     // the same picture).
     void SetInstancing(bool on);
     bool instancing() const;
+    // Opaque meshes that have stayed still for a second, sharing a material, are
+    // merged into a few meshes in world space (on; off draws each alone, the same
+    // picture). The batches built, and the renderers drawn through them last frame.
+    void SetStaticBatching(bool on);
+    // The depth of the opaque meshes that cover much of a view is drawn before
+    // anything is lit, so hidden pixels are not shaded (on; off, the same picture).
+    void SetDepthPrepass(bool on);
+    int staticBatchCount() const;
+    int staticBatchMembers() const;
 
 private:
     struct Impl;

@@ -42,6 +42,10 @@ bool IsTransparent(const Material& m) {
     return ColorOr(m, "_Color", Color::white()).a < 0.999f;
 }
 
+bool IsCutout(const Material& m) {
+    return m.IsKeywordEnabled("_ALPHATEST_ON") || Contains(m.shaderName(), "Cutout");
+}
+
 bool InView(const glm::mat4& m, glm::vec3 c, float radius) {
     // The six planes of the view read off the matrix's rows: row 3 plus or minus rows 0..2.
     for (int axis = 0; axis < 3; ++axis)
@@ -171,7 +175,10 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
         if (!filter || !filter->meshRef().shared()) continue;
         const GlMesh* mesh = res.meshes.Get(filter->meshRef().shared());
         if (!mesh) continue;
-        out.push_back(ItemFor(*mesh, *r, 1.0f, tints));
+        MeshItem item = ItemFor(*mesh, *r, 1.0f, tints);
+        item.source = filter->meshRef().shared().get();
+        item.renderer = r;
+        out.push_back(std::move(item));
     }
     // A figure's parts share one skeleton: its bones are found and placed once for all of them.
     std::vector<Transform*> bones;
@@ -239,7 +246,7 @@ void MeshPass::SetMaterial(GlProgram& p, const Material& m, GlResources& res) {
                                                           : glm::vec3(0.5f * gloss * gloss));
     p.Set("uSpecular", spec);
     float cutoff = 0;
-    if (m.IsKeywordEnabled("_ALPHATEST_ON") || Contains(shader, "Cutout"))
+    if (IsCutout(m))
         cutoff = m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f;
     p.Set("uCutoff", cutoff);
 }
@@ -439,16 +446,22 @@ void MeshPass::DrawRun(GlProgram& p, const Run& run, bool normals) {
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshItem*>& casters) {
+int MeshPass::DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshItem*>& casters, bool forShadows) {
     if (casters.empty()) return 0;
     // Depth alone keeps the nearest whatever the order, so the mesh alone makes draws alike.
     Group(casters, true);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);  // planes and quads have one side but still cast
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
+    if (forShadows) {
+        glDisable(GL_CULL_FACE);  // planes and quads have one side but still cast
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
+    }
     for (GlProgram* p : {&depthInstanced_, &depthSkinned_, &depth_}) {
         if (p == &depthInstanced_ && !instancing_) continue;
         if (p == &depthSkinned_ && !skinnedBuilt_) continue;

@@ -39,6 +39,7 @@
 
 namespace hw {
 class Material;
+class Mesh;
 class MeshRenderer;
 class Renderer;
 }  // namespace hw
@@ -68,6 +69,10 @@ struct MeshItem {
     // Bits of the view's lights that reach the sphere (set for each camera): only
     // those are shaded, the others giving exactly nothing there.
     std::uint32_t lights = ~0u;
+    // What it was collected from, for this frame only (null for a static batch).
+    const Mesh* source = nullptr;
+    const MeshRenderer* renderer = nullptr;
+    bool merged = false;  // a static batch: its vertices are in world space
 };
 
 // The lights of `set` whose reach touches the sphere: every directional one,
@@ -79,6 +84,8 @@ std::uint32_t LightsReaching(const LightSet& set, glm::vec3 center, float radius
 bool InView(const glm::mat4& viewProj, glm::vec3 center, float radius);
 
 bool IsTransparent(const Material& m);
+// Cut out by its texture's alpha, which the depth program does not read.
+bool IsCutout(const Material& m);
 
 class MeshPass {
 public:
@@ -95,8 +102,10 @@ public:
     // Returns the number of draw calls made.
     int Draw(const ViewContext& view, GlResources& res, std::vector<const MeshItem*>& items,
              bool transparent);
-    // Depth alone of `casters`, into whatever target and scissor are set.
-    int DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshItem*>& casters);
+    // Depth alone of `casters`, into whatever target and scissor are set: for the
+    // sun's map (both faces, pushed back a little), or ahead of a camera's opaque
+    // meshes (front faces, exactly where the lit pass will put them).
+    int DrawDepth(const glm::mat4& viewProj, const std::vector<const MeshItem*>& casters, bool forShadows = true);
 
     // On by default when the driver took the instanced programs.
     void SetInstancing(bool on) { instancing_ = on && instancedBuilt_; }
