@@ -199,8 +199,13 @@ int main(int argc, char** argv) {
         std::snprintf(text, sizeof text, "; %d civilians", static_cast<int>(*c));
         people = text;
     }
-    ratio("Gameplay, civilians x10", "Gameplay headless frame", ms("BM_GameplayCiviliansX10"), ms("BM_GameplayFrame"),
-          5.0, people);
+    // Against the frame's budget: a ratio to the plain frame would fail whenever that
+    // frame got faster. Its multiple of the plain frame is shown.
+    if (auto x = ms("BM_GameplayCiviliansX10"), one = ms("BM_GameplayFrame"); x && one && *one > 0) {
+        std::snprintf(text, sizeof text, "; %.1f times the Gameplay headless frame", *x / *one);
+        people += text;
+    }
+    ratio("Gameplay, civilians x10", "60 Hz frame (16.7 ms)", ms("BM_GameplayCiviliansX10"), kFrame60, 0.02, people);
     auto chase = [&](const char* name) {
         auto c = [&](const char* key) { return counter(name, key).value_or(0); };
         if (!counter(name, "chases")) return std::string();
