@@ -33,6 +33,20 @@ inline void DrawNoColor() {
 }
 // A WebGL 2 context is ES 3.0 by definition.
 inline int ContextVersion() { return 30; }
+// The anisotropic filter's names, which the ES 3.0 header leaves to its extension.
+#ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
+#define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE
+#define GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT 0x84FF
+#endif
+inline bool HasExtension(const char* name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const GLubyte* ext = glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i));
+        if (ext && std::string_view(reinterpret_cast<const char*>(ext)) == name) return true;
+    }
+    return false;
+}
 #else
 inline constexpr bool kGlEs = false;
 inline constexpr int kGlMajor = 3, kGlMinor = 3;
@@ -42,6 +56,7 @@ inline constexpr GLenum kDepthTextureType = GL_FLOAT;
 inline void ClearDepth(double depth) { glClearDepth(depth); }
 inline void DrawNoColor() { glDrawBuffer(GL_NONE); }
 inline int ContextVersion() { return epoxy_gl_version(); }
+inline bool HasExtension(const char* name) { return epoxy_has_gl_extension(name); }
 #endif
 
 // The shaders are written once, for desktop GL, with "#version 330 core" as
