@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/objects/Object.h"
@@ -110,12 +111,17 @@ private:
 template <class T>
 bool Component::IsKind(const Component& c) {
     // By index of the component's registered type: -1 not yet known, else 0 or 1.
-    static std::vector<signed char> known;
-    if (!c.type_) return dynamic_cast<const T*>(&c) != nullptr;
-    const std::size_t i = c.type_->index;
-    if (i >= known.size()) known.resize(i + 1, -1);
-    if (known[i] < 0) known[i] = dynamic_cast<const T*>(&c) != nullptr ? 1 : 0;
-    return known[i] != 0;
+    // Every component is a Component: no cast to ask (and none for the compiler to warn on).
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return true;
+    } else {
+        static std::vector<signed char> known;
+        if (!c.type_) return dynamic_cast<const T*>(&c) != nullptr;
+        const std::size_t i = c.type_->index;
+        if (i >= known.size()) known.resize(i + 1, -1);
+        if (known[i] < 0) known[i] = dynamic_cast<const T*>(&c) != nullptr ? 1 : 0;
+        return known[i] != 0;
+    }
 }
 
 }  // namespace hw
