@@ -1,8 +1,8 @@
 #pragma once
 // The coroutine types the routines are built on. The web build's standard
-// library (Emscripten 3.1.6's libc++) has them only as a technical
-// specification, one namespace down; its clang accepts that with a
-// deprecation warning at every coroutine, which is no fault of ours.
+// library (Emscripten 3.1.6's libc++) has them only in its experimental
+// header, one namespace down; its clang accepts that with a deprecation
+// warning at every coroutine, which is no fault of ours.
 
 #if __has_include(<coroutine>)
 #include <coroutine>
