@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "Builders.h"
 #include "GltfWriter.h"
 #include "OutputDir.h"
+#include "RecipeFile.h"
 
 namespace {
 
@@ -23,12 +23,9 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     if (argc != 3) return Fail("usage: hw_modelgen RECIPES.json OUT_DIR");
-    std::ifstream in(argv[1]);
-    if (!in) return Fail(fmt::format("cannot read {}", argv[1]));
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto doc = nlohmann::json::parse(text.str(), nullptr, false, true);
-    if (doc.is_discarded()) return Fail(fmt::format("{} is not valid JSON", argv[1]));
+    nlohmann::json doc;
+    std::string readError;
+    if (!hw::assetgen::ReadRecipeFile(argv[1], doc, readError)) return Fail(readError);
 
     hw::assetgen::ModelBook book;
     std::string error;
