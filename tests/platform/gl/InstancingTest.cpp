@@ -28,17 +28,7 @@ protected:
     void SetUp() override {
         std::string why;
         if (!run_.OpenBare(why)) GTEST_SKIP() << "no OpenGL window here: " << why;
-        hw::SceneObject* eye = World().CreateObject("Eye");
-        eye->SetTag("MainCamera");
-        eye->transform()->SetPosition({0, 2, -12});
-        auto* cam = eye->AddComponent<hw::Camera>();
-        cam->clearFlags = hw::CameraClearFlags::SolidColor;
-        cam->backgroundColor = {0, 0, 0, 1};
-        hw::SceneObject* sun = World().CreateObject("Sun");
-        sun->transform()->SetRotation(hw::Quaternion::Euler(50, 30, 0));
-        auto* light = sun->AddComponent<hw::Light>();
-        light->type = hw::LightType::Directional;
-        light->shadows = hw::LightShadows::Hard;
+        run_.AddEyeAndSun();
 
         cube_ = hw::Mesh::CreatePrimitive(hw::PrimitiveType::Cube);
         grey_ = hw::Material::Create("Standard");

@@ -25,6 +25,7 @@
 #include "platform/input/InputTypes.h"
 #include "platform/loader/LoaderTypes.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/ParticleSimulator.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTypes.h"
@@ -111,6 +112,21 @@ public:
         hw::RenderSettings::Reset();
         hw::RenderSettings::SetSkybox(nullptr);
         return true;
+    }
+    // In the bare room: the main camera 12 m back and 2 up over a black background,
+    // and a sun from above at one side casting hard shadows.
+    void AddEyeAndSun() {
+        hw::SceneObject* eye = world->CreateObject("Eye");
+        eye->SetTag("MainCamera");
+        eye->transform()->SetPosition({0, 2, -12});
+        auto* cam = eye->AddComponent<hw::Camera>();
+        cam->clearFlags = hw::CameraClearFlags::SolidColor;
+        cam->backgroundColor = {0, 0, 0, 1};
+        hw::SceneObject* sun = world->CreateObject("Sun");
+        sun->transform()->SetRotation(hw::Quaternion::Euler(50, 30, 0));
+        auto* light = sun->AddComponent<hw::Light>();
+        light->type = hw::LightType::Directional;
+        light->shadows = hw::LightShadows::Hard;
     }
     bool Open(std::string& why, int width = 1280, int height = 720) {
         if (!world) Build();
