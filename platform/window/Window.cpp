@@ -76,7 +76,8 @@ struct Window::Impl {
 Window::Window() : impl_(std::make_unique<Impl>()) {}
 Window::~Window() { Close(); }
 
-bool Window::Open(const WindowOptions& options, std::string& error, bool* noDisplay) {
+bool Window::Open(const WindowOptions& options, std::string& error, bool* noDisplay,
+                  const std::function<void()>& displayFound) {
     if (noDisplay) *noDisplay = false;
     if (impl_->window) return true;
     // Follow the system's DPI rather than letting it scale a low-resolution picture.
@@ -108,6 +109,7 @@ bool Window::Open(const WindowOptions& options, std::string& error, bool* noDisp
         Close();
         return false;
     }
+    if (displayFound) displayFound();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, gl::kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl::kGlMinor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
