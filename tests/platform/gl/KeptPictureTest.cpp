@@ -46,16 +46,16 @@ protected:
 
         auto grey = hw::Material::Create("Standard");
         grey->SetColor({0.8f, 0.8f, 0.8f, 1});
-        Add("Floor", hw::PrimitiveType::Plane, grey, {0, 0, 0});
+        run_.AddShape("Floor", hw::PrimitiveType::Plane, grey, {0, 0, 0});
         for (int i = 0; i < 4; ++i) {
             auto own = hw::Material::Create("Standard");
             own->SetColor({0.9f, 0.3f + 0.15f * static_cast<float>(i), 0.2f, 1});
-            cubes_[i] = Add("Cube " + std::to_string(i), hw::PrimitiveType::Cube, own,
+            cubes_[i] = run_.AddShape("Cube " + std::to_string(i), hw::PrimitiveType::Cube, own,
                             {-3.0f + 2.0f * static_cast<float>(i), 0.5f, 0});
         }
         auto shown = hw::Material::Create("Unlit/Texture");
         shown->SetTexture("_MainTex", picture->sharedTexture());
-        hw::MeshRenderer* screen = Add("Screen", hw::PrimitiveType::Quad, shown, {0, 2, -6});
+        hw::MeshRenderer* screen = run_.AddShape("Screen", hw::PrimitiveType::Quad, shown, {0, 2, -6});
         screen->transform()->SetLocalScale({9, 9, 1});
         // The eye sees the screen, not the floor the map sees.
         screen->gameObject()->SetLayer(5);
@@ -63,32 +63,15 @@ protected:
     }
     void TearDown() override { hw::RenderSettings::Reset(); }
 
-    hw::MeshRenderer* Add(const std::string& name, hw::PrimitiveType type, std::shared_ptr<hw::Material> m,
-                          hw::Vector3 at) {
-        hw::SceneObject* o = World().CreateObject(name);
-        o->transform()->SetPosition(at);
-        o->AddComponent<hw::MeshFilter>()->SetMesh(hw::Mesh::CreatePrimitive(type));
-        auto* r = o->AddComponent<hw::MeshRenderer>();
-        r->SetSharedMaterial(std::move(m));
-        return r;
-    }
     hw::GlRenderSystem& Renderer() { return *run_.loop->renderer(); }
     hw::World& World() { return *run_.world; }
 
     // The frame as the kept picture gives it, against the same frame with the picture drawn whole.
     void ExpectAsDrawnWhole(const std::string& what) {
-        run_.Frames(1);
-        Picture kept = run_.Shot("kept-" + what);
+        auto [kept, whole] = run_.KeptAndWhole("picture-" + what, [this](bool on) { Renderer().SetKeptPictures(on); });
         // The map's floor, on the screen before the eye, not the eye's black.
         EXPECT_GT(kept.Mean(640, 360).sum(), 60) << what << ": the map's picture is not in view";
-        Renderer().SetKeptPictures(false);
-        Renderer().Render();
-        Picture whole = run_.Shot("whole-" + what);
-        Renderer().SetKeptPictures(true);
-        ASSERT_EQ(kept.rgba.size(), whole.rgba.size());
-        size_t differ = 0;
-        for (size_t i = 0; i < kept.rgba.size(); ++i) differ += kept.rgba[i] != whole.rgba[i];
-        EXPECT_EQ(differ, 0u) << what << ": the kept picture is not the one drawn whole";
+        EXPECT_EQ(BytesDiffering(kept, whole), 0u) << what << ": the kept picture is not the one drawn whole";
     }
 
     ReferenceRun run_;
@@ -118,7 +101,7 @@ TEST_F(KeptPicture, FollowsEveryChangeInItsViewAndDrawsNothingWhenStill) {
     ExpectAsDrawnWhole("recoloured");
     cubes_[3]->transform()->SetLocalScale({2, 2, 2});
     ExpectAsDrawnWhole("grown");
-    Add("New", hw::PrimitiveType::Cube, cubes_[0]->sharedMaterial(), {2, 0.5f, 3});
+    run_.AddShape("New", hw::PrimitiveType::Cube, cubes_[0]->sharedMaterial(), {2, 0.5f, 3});
     ExpectAsDrawnWhole("added");
     // A sprite comes into view and moves: drawn again where it is and where it was.
     auto white = hw::Sprite::Create(std::make_shared<hw::Texture2D>(8, 8, hw::Color::white()));
