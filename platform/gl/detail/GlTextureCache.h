@@ -10,7 +10,7 @@
 // are. A texture used both ways is uploaded once for each. Textures drawn
 // smooth are mipmapped. Anisotropic filtering (floors and grass seen edge-on)
 // is the lit shader's, by the amount SetAnisotropy last gave: the sampler's
-// own cost a software rasteriser about double for every pixel so drawn.
+// own costs a software rasteriser about double for every pixel so drawn.
 
 #include <cstdint>
 #include <memory>
