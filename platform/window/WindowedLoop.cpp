@@ -14,6 +14,7 @@
 #include "platform/log/Debug.h"
 #include "platform/objects/World.h"
 #include "platform/overlay/DevOverlay.h"
+#include "platform/render/Texture2D.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/window/FrameLoop.h"
@@ -101,6 +102,9 @@ bool WindowedLoop::Open(const WindowOptions& options, std::string& error, bool* 
         sound->SetMasterVolume(options.volume);
     };
     std::thread soundThread, sideThread;
+    // The scene's textures are read beside the window's opening; their pixels can be
+    // decoded beside it too, before the first frame uploads them.
+    Texture2D::DecodeAhead(true);
     if constexpr (kHaveThreads) {
         if (whileOpening) sideThread = std::thread(whileOpening);
     } else {
@@ -115,6 +119,7 @@ bool WindowedLoop::Open(const WindowOptions& options, std::string& error, bool* 
         if (sideThread.joinable()) sideThread.join();
         if (soundThread.joinable()) soundThread.join();
         impl_->window.reset();
+        Texture2D::DecodeAhead(false);
         return false;
     }
     if (sideThread.joinable()) sideThread.join();
@@ -155,6 +160,7 @@ void WindowedLoop::Close() {
     impl_->renderer.reset();
     impl_->sound.reset();
     impl_->window.reset();
+    Texture2D::DecodeAhead(false);
 }
 
 bool WindowedLoop::Frame(double realDelta) {
