@@ -9,6 +9,9 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <thread>
 
@@ -134,34 +137,39 @@ struct Texture2D::Decoding {
         {
             std::lock_guard<std::mutex> lock(mutex);
             ok = read;
-            pixels = std::move(px);
-            error = std::move(why);
+            if (!dropped) {
+                pixels = std::move(px);
+                error = std::move(why);
+            }
             stage = Stage::Done;
         }
         done.notify_all();
     }
 
-    // The pixels, decoded here if no worker has begun; waits for one that has.
+    // The pixels, decoded here if no worker has begun (or its work was given back);
+    // waits for one that has begun.
     bool Take(std::vector<std::uint8_t>& out, std::string& why) {
         std::unique_lock<std::mutex> lock(mutex);
-        if (stage == Stage::Queued || taken) {
-            stage = stage == Stage::Queued ? Stage::Done : stage;
-            taken = true;
+        done.wait(lock, [this] { return stage != Stage::Running; });
+        const bool own = stage == Stage::Queued || taken || dropped;
+        stage = Stage::Done;
+        taken = true;
+        if (own) {
             lock.unlock();
             return ReadPixels(path, width, height, out, why);
         }
-        done.wait(lock, [this] { return stage == Stage::Done; });
-        taken = true;
         out = std::move(pixels);
         why = std::move(error);
         return ok;
     }
 
-    // The texture no longer wants them (its pixels were replaced).
-    void GiveUp() {
+    // Nobody waits for them (the texture's pixels were replaced, or decoding ahead
+    // ended): a queued job is skipped, and finished pixels given back.
+    void Drop() {
         std::lock_guard<std::mutex> lock(mutex);
         if (stage == Stage::Queued) stage = Stage::Done;
-        taken = true;
+        dropped = true;
+        std::vector<std::uint8_t>().swap(pixels);
     }
 
     const std::string path;
@@ -170,12 +178,36 @@ struct Texture2D::Decoding {
     std::condition_variable done;
     Stage stage = Stage::Queued;
     bool taken = false;
+    bool dropped = false;
     bool ok = false;
     std::vector<std::uint8_t> pixels;
     std::string error;
 };
 
-void Texture2D::DecodeAhead(bool on) { decodeAhead = on; }
+namespace {
+
+// Every decoding started ahead and perhaps not yet taken.
+std::mutex startedMutex;
+std::vector<std::weak_ptr<void>> started;
+
+}  // namespace
+
+void Texture2D::DecodeAhead(bool on) {
+    decodeAhead = on;
+    if (on) return;
+    std::vector<std::weak_ptr<void>> all;
+    {
+        std::lock_guard<std::mutex> lock(startedMutex);
+        all.swap(started);
+    }
+    for (const std::weak_ptr<void>& w : all)
+        if (auto d = std::static_pointer_cast<Decoding>(w.lock())) d->Drop();
+    // The workers' allocations sit in heaps of their own, which the allocator keeps
+    // after the pixels are given back (the uploaded ones were, at their upload).
+#ifdef __GLIBC__
+    if (!all.empty()) malloc_trim(0);
+#endif
+}
 
 Texture2D::Texture2D(int width, int height, Color fill)
     : width_(std::max(1, width)), height_(std::max(1, height)) {
@@ -199,6 +231,10 @@ std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& fullPath, std:
     tex->source_ = fullPath;
     if (decodeAhead) {
         tex->ahead_ = std::make_shared<Decoding>(fullPath, w, h);
+        {
+            std::lock_guard<std::mutex> lock(startedMutex);
+            started.push_back(tex->ahead_);
+        }
         DecodeWorkers::Get().Run([job = tex->ahead_] { job->Run(); });
     }
     return tex;
@@ -254,7 +290,7 @@ bool Texture2D::SetPixels(int width, int height, std::vector<std::uint8_t> rgba)
     width_ = width;
     height_ = height;
     pending_.clear();
-    if (ahead_) ahead_->GiveUp();
+    if (ahead_) ahead_->Drop();
     ahead_.reset();
     source_.clear();
     pixels_ = std::move(rgba);

@@ -31,6 +31,8 @@ public:
     // With a window about to draw them, files read from then on start decoding on
     // worker threads at once, so their first upload finds the pixels ready (the
     // same pixels, and the same fault for a damaged body, when first asked for).
+    // Turned off, what was decoded ahead and not yet asked for is given back (and
+    // decoded again if it ever is): the window turns it off once the scene is drawn.
     static void DecodeAhead(bool on);
 
     int width() const { return width_; }

@@ -64,6 +64,7 @@ struct WindowedLoop::Impl {
     std::unique_ptr<OverlaySwitch> overlaySwitch;
     std::chrono::steady_clock::time_point last;
     bool started = false;
+    int framesShown = 0;
     bool wasHeadless = true;
     bool paused = false;
     bool listenerWasPaused = false;
@@ -145,6 +146,7 @@ bool WindowedLoop::Open(const WindowOptions& options, std::string& error, bool* 
     impl_->wasHeadless = impl_->world.headless();
     impl_->world.SetHeadless(false);
     impl_->started = false;
+    impl_->framesShown = 0;
     return true;
 }
 
@@ -184,6 +186,9 @@ bool WindowedLoop::Frame(double realDelta) {
     impl_->overlay->RecordFrame(realDelta, impl_->renderer->lastRenderSeconds());
     impl_->overlay->Draw();
     impl_->window->SwapBuffers();
+    // The scene named at the start is drawn in the second frame: textures it has not
+    // drawn by then are decoded when first drawn, not held decoded until then.
+    if (++impl_->framesShown == 2) Texture2D::DecodeAhead(false);
     return open;
 }
 

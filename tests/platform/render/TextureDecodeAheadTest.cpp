@@ -25,8 +25,7 @@ public:
     ~DecodeAheadOn() { hw::Texture2D::DecodeAhead(false); }
 };
 
-std::shared_ptr<hw::Texture2D> Load(const std::string& path, bool ahead) {
-    std::unique_ptr<DecodeAheadOn> on = ahead ? std::make_unique<DecodeAheadOn>() : nullptr;
+std::shared_ptr<hw::Texture2D> Load(const std::string& path) {
     std::string error;
     auto tex = hw::Texture2D::LoadFile(path, error);
     EXPECT_TRUE(tex) << error;
@@ -50,12 +49,13 @@ TEST(TextureDecodeAhead, SamePixelsAsDecodedWhenAskedAndReadAgainOnceGivenBack) 
         files.push_back(dir.File("t" + std::to_string(i) + ".png"));
         ASSERT_TRUE(hw::WritePng(files.back(), 37, 23 + i, Gradient(37, 23 + i, i), error)) << error;
     }
-    std::vector<std::shared_ptr<hw::Texture2D>> ahead;
-    for (const std::string& f : files) ahead.push_back(Load(f, true));
+    std::vector<std::shared_ptr<hw::Texture2D>> lazy, ahead, dropped;
+    for (const std::string& f : files) lazy.push_back(Load(f));
+    auto on = std::make_unique<DecodeAheadOn>();
+    for (const std::string& f : files) ahead.push_back(Load(f));
     for (size_t i = 0; i < files.size(); ++i) {
-        auto lazy = Load(files[i], false);
-        ASSERT_TRUE(lazy && ahead[i]);
-        EXPECT_EQ(ahead[i]->pixels(), lazy->pixels()) << files[i];
+        ASSERT_TRUE(lazy[i] && ahead[i]);
+        EXPECT_EQ(ahead[i]->pixels(), lazy[i]->pixels()) << files[i];
         const std::vector<std::uint8_t> first = ahead[i]->pixels();
         ahead[i]->ReleasePixels();
         EXPECT_TRUE(ahead[i]->pixels().empty() == false && ahead[i]->pixels() == first)
@@ -63,9 +63,15 @@ TEST(TextureDecodeAhead, SamePixelsAsDecodedWhenAskedAndReadAgainOnceGivenBack) 
     }
 
     // Pixels replaced before a worker reached them stay replaced.
-    auto replaced = Load(files[0], true);
+    auto replaced = Load(files[0]);
     ASSERT_TRUE(replaced->SetPixels(2, 1, std::vector<std::uint8_t>(8, 9)));
     EXPECT_EQ(replaced->pixels(), std::vector<std::uint8_t>(8, 9));
+
+    // Decoding ahead turned off before they were asked for: read from the file then.
+    for (const std::string& f : files) dropped.push_back(Load(f));
+    on.reset();
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(dropped[i]->pixels(), lazy[i]->pixels()) << "given back, " << files[i];
 }
 
 TEST(TextureDecodeAhead, DamagedBodyFailsAsWhenDecodedOnAsking) {
@@ -86,7 +92,8 @@ TEST(TextureDecodeAhead, DamagedBodyFailsAsWhenDecodedOnAsking) {
     std::vector<std::string> messages;
     for (bool ahead : {false, true}) {
         hw::LogCapture log;
-        auto tex = Load(file, ahead);
+        std::unique_ptr<DecodeAheadOn> on = ahead ? std::make_unique<DecodeAheadOn>() : nullptr;
+        auto tex = Load(file);
         ASSERT_TRUE(tex);
         EXPECT_EQ(tex->pixels(), std::vector<std::uint8_t>(16 * 8 * 4, 255)) << "not drawn white";
         ASSERT_EQ(log.Count(hw::LogLevel::Error), 1u);
