@@ -33,14 +33,15 @@ bool ReadPixels(const std::string& path, int width, int height, std::vector<std:
                 std::string& error) {
     int w = 0, h = 0, n = 0;
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-    if (w != width || h != height) {
-        if (data) stbi_image_free(data);
-        error = "the file changed since it was read";
-        return false;
-    }
+    // A body that does not decode leaves the size unset: say so, not that the file changed.
     if (!data) {
         const char* why = stbi_failure_reason();
         error = std::string("cannot decode image: ") + (why ? why : "unknown format");
+        return false;
+    }
+    if (w != width || h != height) {
+        stbi_image_free(data);
+        error = "the file changed since it was read";
         return false;
     }
     // Decoded rows run top-down; ours run bottom-up.

@@ -101,6 +101,7 @@ TEST(TextureDecodeAhead, DamagedBodyFailsAsWhenDecodedOnAsking) {
     }
     EXPECT_EQ(messages[0], messages[1]);
     EXPECT_NE(messages[0].find("damaged.png"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("cannot decode image"), std::string::npos) << messages[0];
 }
 
 }  // namespace
