@@ -10,7 +10,6 @@
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
-#include "platform/render/MeshRenderer.h"
 
 #include "game/chase/BrokenItem.h"
 #include "game/chase/GrannyAI.h"
@@ -34,10 +33,7 @@ float Clearance(hw::Vector3 point, hw::Vector3 a, hw::Vector3 b) {
     return std::hypot(a.x + t * dx - point.x, a.z + t * dz - point.z);
 }
 
-bool Intact(const BrokenItem* item) {
-    const auto* r = item->gameObject()->GetComponent<hw::MeshRenderer>();
-    return r && r->enabled();
-}
+bool Intact(const BrokenItem* item) { return !item->broken(); }
 
 }  // namespace
 

@@ -14,7 +14,6 @@
 #include "platform/objects/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/render/MeshRenderer.h"
 
 #include "game/chase/BrokenItem.h"
 #include "game/world/CivilianController.h"
@@ -73,11 +72,6 @@ void BM_GameplayCiviliansX10(benchmark::State& state) {
     for (auto _ : state) run.Frames(1);
     state.counters["civilians"] = static_cast<double>(10 * civilians.size());
     state.counters["copies_walked"] = static_cast<double>(walked) / static_cast<double>(copies.size());
-}
-
-bool Intact(const BrokenItem* item) {
-    const auto* r = item->gameObject()->GetComponent<hw::MeshRenderer>();
-    return r && r->enabled();
 }
 
 // Nine more of every piece of crockery, each standing wholly on a still surface near
@@ -139,7 +133,7 @@ void ChaseFrames(benchmark::State& state, bool tenTimesTheCrockery) {
         run.Frames(120);
     }
     int intact = 0;
-    for (const BrokenItem* item : run.world().FindObjectsOfType<BrokenItem>()) intact += Intact(item);
+    for (const BrokenItem* item : run.world().FindObjectsOfType<BrokenItem>()) intact += !item->broken();
     ChaseDriver cat;
     if (!cat.Begin(run.world(), "", why)) return state.SkipWithError(why.c_str());
     for (int i = 0; i < 600; ++i) {  // into the game's round of breaks and chases
@@ -164,7 +158,10 @@ void ChaseFrames(benchmark::State& state, bool tenTimesTheCrockery) {
     state.counters["crockery"] = static_cast<double>(crockery);
     state.counters["crockery_standing"] = static_cast<double>(intact) / static_cast<double>(crockery);
     if (t.chasesStarted < 2 || t.chasesEnded < 1 || t.catMetres < 50)
-        state.SkipWithError("the chase did not come and go: too few chases, or a cat that stood still");
+        state.SkipWithError(("the chase did not come and go: " + std::to_string(t.chasesStarted) + " chases started, " +
+                             std::to_string(t.chasesEnded) + " ended, " + std::to_string(t.breaks) + " breaks, the cat ran " +
+                             std::to_string(static_cast<int>(t.catMetres)) + " m")
+                                .c_str());
 }
 
 void BM_ChaseFrame(benchmark::State& state) { ChaseFrames(state, false); }

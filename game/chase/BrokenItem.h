@@ -34,6 +34,7 @@ private:
 
 public:
     void BreakPlate();
+    bool broken() const { return isBroken; }
     // The piece's tap and interact: the cat swats at it, with the swat's own delay and reach.
     void Swat();
 

@@ -8,6 +8,7 @@
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/TypeInfo.h"
+#include "platform/objects/World.h"
 
 namespace hw {
 namespace {
@@ -80,6 +81,33 @@ void ClipSampler::Warn(const AnimationClip& clip, const CurveBinding& b, const S
                       (b.path.empty() ? "" : b.path + ":") + b.property + "' " + why);
 }
 
+const std::vector<Transform*>& ClipSampler::Targets(const AnimationClip& clip, SceneObject& root) {
+    const std::uint64_t edits = root.world() ? root.world()->edits() : 0;
+    const ObjectId rootId = root.GetInstanceID();
+    Bound* b = nullptr;
+    for (Bound& candidate : bound_)
+        if (candidate.clip == &clip) b = &candidate;
+    if (b && b->root == rootId && b->edits == edits && root.world() && b->targets.size() == clip.curves.size() &&
+        (clip.curves.empty() || (b->firstPath == clip.curves.front().path && b->lastPath == clip.curves.back().path)))
+        return b->targets;
+    if (!b) {
+        if (bound_.size() >= 32) bound_.clear();  // clips swapped out over a long session
+        b = &bound_.emplace_back();
+    }
+    b->clip = &clip;
+    b->root = rootId;
+    b->edits = edits;
+    b->targets.clear();
+    for (const CurveBinding& curve : clip.curves) {
+        Transform* t = curve.path.empty() ? root.transform() : root.transform()->Find(curve.path);
+        if (!t) Warn(clip, curve, root, "has no object at that path");
+        b->targets.push_back(t);
+    }
+    b->firstPath = clip.curves.empty() ? std::string() : clip.curves.front().path;
+    b->lastPath = clip.curves.empty() ? std::string() : clip.curves.back().path;
+    return b->targets;
+}
+
 void ClipSampler::Sample(const AnimationClip& clip, SceneObject& root, float time, float weight) {
     weight = Mathf::Clamp01(weight);
     if (weight <= 0) return;
@@ -94,12 +122,11 @@ void ClipSampler::Sample(const AnimationClip& clip, SceneObject& root, float tim
     };
     std::vector<PendingQuaternion> quaternions;
 
-    for (const CurveBinding& b : clip.curves) {
-        Transform* t = b.path.empty() ? root.transform() : root.transform()->Find(b.path);
-        if (!t) {
-            Warn(clip, b, root, "has no object at that path");
-            continue;
-        }
+    const std::vector<Transform*>& targets = Targets(clip, root);
+    for (size_t i = 0; i < clip.curves.size(); ++i) {
+        const CurveBinding& b = clip.curves[i];
+        Transform* t = targets[i];
+        if (!t) continue;
         const float v = b.curve.Evaluate(time);
         switch (b.target) {
             case CurveBinding::Target::LocalPosition: {

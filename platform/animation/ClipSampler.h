@@ -3,11 +3,15 @@
 // Each clip player keeps one: it remembers the Euler angles it last wrote, so
 // a clip keying only some axes keeps the others as they were (rotations read
 // back from a quaternion could otherwise flip to an equivalent set). A curve
-// whose target is missing is reported once and skipped.
+// whose target is missing is reported once and skipped. The objects a clip's
+// paths name are looked up again only after the world's objects, their order
+// or their names change: a skeleton's paths are deep, and sampled every frame.
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/math/Quaternion.h"
@@ -17,6 +21,7 @@
 namespace hw {
 
 class SceneObject;
+class Transform;
 
 class ClipSampler {
 public:
@@ -31,8 +36,19 @@ private:
         Quaternion written;
         Vector3 euler;
     };
+    // The transform each of a clip's curves writes, null where its path finds none.
+    struct Bound {
+        const AnimationClip* clip = nullptr;
+        ObjectId root = 0;
+        std::uint64_t edits = 0;
+        std::vector<Transform*> targets;
+        std::string firstPath, lastPath;  // a clip freed and another made in its place
+    };
     void Warn(const AnimationClip& clip, const CurveBinding& b, const SceneObject& root,
               const std::string& why);
+    const std::vector<Transform*>& Targets(const AnimationClip& clip, SceneObject& root);
+
+    std::vector<Bound> bound_;
 
     std::unordered_map<ObjectId, EulerMemo> euler_;
     std::unordered_set<std::string> warned_;

@@ -9,6 +9,12 @@ namespace hw {
 
 SceneObject::~SceneObject() = default;
 
+// A new name changes what a path finds.
+void SceneObject::SetName(std::string n) {
+    name_ = std::move(n);
+    if (world_) ++world_->edits_;
+}
+
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Debug::LogWarning("Layer " + std::to_string(layer) + " for '" + name_ +

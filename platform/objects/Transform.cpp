@@ -120,6 +120,7 @@ void Transform::SetSiblingIndex(int index) {
     size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(sib.size())));
     sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(at), this);
     if (tracked_) ++trackedEdits_;
+    if (World* w = gameObject() ? gameObject()->world() : nullptr) ++w->edits_;
 }
 
 Transform* Transform::Find(std::string_view path) const {

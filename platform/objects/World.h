@@ -103,11 +103,13 @@ public:
     bool SetParent(Transform& child, Transform* parent, bool worldPositionStays);
 
     // Counts every change of which objects and components are there, active,
-    // enabled or under which parent, so a reader can tell that none happened.
+    // enabled, under which parent, in which order or by which name, so a reader
+    // can tell that none happened.
     std::uint64_t edits() const { return edits_; }
 
 private:
     friend class SceneObject;
+    friend class Transform;
 
     void RefreshActive(SceneObject& o, bool parentActive);
     void Activate(Component& c);

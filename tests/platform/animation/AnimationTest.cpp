@@ -3,6 +3,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/AnimationTypes.h"
+#include "platform/animation/ClipSampler.h"
 #include "platform/assets/Asset.h"
 #include "platform/log/Debug.h"
 #include "tests/helpers/TempDir.h"
@@ -138,3 +139,61 @@ TEST_F(AnimationTest, ClampForeverHoldsTheEndAndKeepsPlaying) {
 }
 
 }  // namespace
+
+// A sampler keeps the objects its paths found: each edit below changes which object
+// "Body/Arm" names, and the next sample must write that one and leave the other alone.
+TEST_F(AnimationTest, ASampledPathFindsWhatItNamesAfterTheTreeChanges) {
+    hw::AnimationClip clip;
+    clip.name = "Wave";
+    ASSERT_TRUE(clip.AddCurve("Body/Arm", "localPosition.x", hw::AnimationCurve::Linear(0, 0, 1, 1)));
+    struct Case {
+        const char* edit;
+        // Returns the object the path should name from now on.
+        hw::Transform* (*apply)(hw::World&, hw::Transform* body, hw::Transform* arm);
+        bool armStays = true;
+    };
+    const Case cases[] = {
+        {"renamed, and another takes the name",
+         [](hw::World& w, hw::Transform* body, hw::Transform* arm) {
+             arm->gameObject()->SetName("OldArm");
+             return w.CreateObject("Arm", body)->transform();
+         }},
+        {"a namesake moved in front",
+         [](hw::World& w, hw::Transform* body, hw::Transform*) {
+             hw::Transform* other = w.CreateObject("Arm", body)->transform();
+             other->SetSiblingIndex(0);
+             return other;
+         }},
+        {"moved to another parent, a namesake left",
+         [](hw::World& w, hw::Transform* body, hw::Transform* arm) {
+             hw::Transform* other = w.CreateObject("Arm", body)->transform();
+             arm->SetParent(nullptr);
+             return other;
+         }},
+        {"destroyed, a namesake left",
+         [](hw::World& w, hw::Transform* body, hw::Transform* arm) {
+             hw::Transform* other = w.CreateObject("Arm", body)->transform();
+             w.Destroy(arm->gameObject());
+             w.Step(hwtest::kFrame);
+             return other;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        hw::World w;
+        hw::SceneObject* root = w.CreateObject("Figure");
+        hw::Transform* body = w.CreateObject("Body", root->transform())->transform();
+        hw::Transform* arm = w.CreateObject("Arm", body)->transform();
+        hw::ClipSampler sampler;
+        sampler.Sample(clip, *root, 0.25f);
+        ASSERT_FLOAT_EQ(arm->localPosition().x, 0.25f);
+        const hw::Vector3 before = arm->localPosition();
+        hw::Transform* named = c.apply(w, body, arm);
+        sampler.Sample(clip, *root, 0.75f);
+        EXPECT_FLOAT_EQ(named->localPosition().x, 0.75f);
+        if (c.armStays) {
+            EXPECT_EQ(arm->localPosition(), before);
+        }
+    }
+}
