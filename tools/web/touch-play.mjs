@@ -70,7 +70,11 @@ for (let i = 0; i < 300 && !port; ++i) {
   try { port = Number(fs.readFileSync(path.join(profile, "DevToolsActivePort"), "utf8").split("\n")[0]); } catch { }
   if (!port) await sleep(100);
 }
-if (!port) { say("FAIL touch: Chromium opened no debugging port"); finish(1); }
+if (!port) {
+  say("FAIL touch: Chromium opened no debugging port");
+  browser.kill();
+  process.exit(1);
+}
 const targets = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
 const ws = new WebSocket(targets.find((t) => t.type === "page").webSocketDebuggerUrl);
 await new Promise((r, j) => { ws.onopen = r; ws.onerror = j; });

@@ -20,8 +20,8 @@ export default async function play(t) {
   await t.open("scene=Gameplay&seed=3&settings=house_touch.toml");
   await t.sleep(7000);
   const house = await t.shot("10-house");
-  // The look pad turns the view 9.6 degrees a pixel: a finger moves a few.
-  await t.drag([600, 200], [597, 200], 3, 2, "the look pad");
+  // The look pad turns the view 9.6 degrees a pixel: a finger moves one or two.
+  await t.drag([600, 200], [601.5, 200], 3, 2, "the look pad");
   const looked = await t.shot("11-house-looked");
   t.changed(house, looked, "the look pad");
   await t.drag([96, 316], [96, 266], 3, 10, "the stick forward");
