@@ -2,9 +2,10 @@
 // sideways (915x412 CSS pixels, y down): the menu to the window check, the house's
 // controls, the chase's. The pictures are touch-*.png.
 export default async function play(t) {
-  // The menu: the start-up hands over after 8 s; PLAY, the bar, START.
+  // The menu: the start-up hands over after 8 s; PLAY, the bar, START. The
+  // waits are real time: the game's clock keeps it down to 3 frames a second.
   await t.open("scene=Startup&settings=no-ads.toml");
-  await t.sleep(11000);
+  await t.sleep(12000);
   const menu = await t.shot("01-menu");
   await t.tap(153, 153, "PLAY");
   await t.sleep(5000);
