@@ -125,7 +125,9 @@ void LoadGameplay(benchmark::State& state, bool cached, bool windowed) {
         args.insert(args.end(), {"--headless", "--frames", "1"});
     }
     const std::string mark = windowed ? "absent" : "Ran ";
-    // A first run bakes the navigation mesh into the save folder and writes the settings file.
+    // A first run bakes the navigation mesh into the save folder and writes the settings
+    // file; in a window it also leaves the GL driver's compiled shaders in its disk cache,
+    // as any earlier launch of the player's would (a first launch ever takes seconds more).
     if (cached && RunGame(args, mark).status != 0) return state.SkipWithError("Gameplay did not run");
     for (auto _ : state) {
         if (!cached) {

@@ -140,6 +140,7 @@ public:
         o.height = height;
         o.beforeLoad = view.beforeLoad;
         if (!run_.Open(view.scene, o, why)) return false;
+        if (getenv("HW_BENCH_NO_KEPT_PICTURES")) renderer().SetKeptPictures(false);
         if (!run_.PastFlyOver()) {
             why = "the fly-over never handed over";
             return false;

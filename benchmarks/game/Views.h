@@ -6,7 +6,8 @@
 //   shot FILE              ->  ok | error WHY
 // It says "ready PIXELS_INSTANCING_CHANGES" once set up ("error WHY" and exits
 // when it cannot be), and ends at "quit" or the end of its input. With HW_BENCH_NO_SHADOWS
-// set it draws without the sun's shadows (to see their share of a frame).
+// set it draws without the sun's shadows (to see their share of a frame); with
+// HW_BENCH_NO_KEPT_PICTURES the minimap's picture is drawn whole every frame.
 
 #include <string>
 #include <vector>

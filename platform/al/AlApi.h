@@ -21,3 +21,6 @@ using LPALCRENDERSAMPLESSOFT = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
 #else
 #include <AL/alext.h>
 #endif
+#ifndef ALC_MAX_AUXILIARY_SENDS
+#define ALC_MAX_AUXILIARY_SENDS 0x20003  // the effects extension's name, standard value
+#endif

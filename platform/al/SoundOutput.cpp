@@ -27,6 +27,10 @@ void ToAl(Vector3 v, ALfloat out[3]) {
     out[2] = -v.z;
 }
 
+// The game sends nothing to effect slots; each of its voices would otherwise hold
+// mixing state for the device's default two sends.
+const ALCint kNoSends[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+
 }  // namespace
 
 struct SoundOutput::Impl {
@@ -60,7 +64,7 @@ struct SoundOutput::Impl {
         device = open(nullptr);
         if (!device) return false;
         ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                          ALC_FREQUENCY, kLoopbackRate, 0};
+                          ALC_FREQUENCY, kLoopbackRate, ALC_MAX_AUXILIARY_SENDS, 0, 0};
         context = alcCreateContext(device, attrs);
         return true;
     }
@@ -70,7 +74,7 @@ struct SoundOutput::Impl {
         if (kind == SoundDevice::Auto && !silent) {
             device = alcOpenDevice(nullptr);
             if (device) {
-                context = alcCreateContext(device, nullptr);
+                context = alcCreateContext(device, kNoSends);
                 const ALCchar* n = alcGetString(device, ALC_DEVICE_SPECIFIER);
                 name = n ? n : "unknown";
             } else {
@@ -102,13 +106,18 @@ struct SoundOutput::Impl {
             alDeleteBuffers(1, &it->second.id);
             buffers.erase(it);
         }
-        if (clip->samples().empty() || clip->channels() < 1 || clip->channels() > 2) return 0;
+        if (clip->sampleCount() == 0 || clip->channels() < 1 || clip->channels() > 2) return 0;
         Buffer b;
         b.clip = clip;
         alGenBuffers(1, &b.id);
         const bool stereo = clip->channels() == 2;
-        const auto& s = clip->samples();
-        if (floatFormat) {
+        const std::vector<float> s = clip->pcm16().empty() ? clip->samples() : std::vector<float>{};
+        if (!clip->pcm16().empty()) {
+            // The file's own values: the same sound at half a float buffer's size.
+            const auto& pcm = clip->pcm16();
+            alBufferData(b.id, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                         static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip->frequency());
+        } else if (floatFormat) {
             alBufferData(b.id, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, s.data(),
                          static_cast<ALsizei>(s.size() * sizeof(float)), clip->frequency());
         } else {

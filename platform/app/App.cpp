@@ -69,7 +69,7 @@ bool LoadFirstScene(SceneSystem& scenes, const std::string& scene) {
 
 
 int RunInWindow(World& world, const AppOptions& options, ScenarioRunner* runner,
-                ScenarioRecorder* recorder) {
+                ScenarioRecorder* recorder, const std::function<bool()>& loadScene) {
     WindowOptions w;
     const GameSettings& settings = SettingsFile::Current();
     w.width = settings.display.width;
@@ -94,7 +94,7 @@ int RunInWindow(World& world, const AppOptions& options, ScenarioRunner* runner,
             }
             Application::Quit(runner->status());
         }
-    });
+    }, loadScene);
     return status;
 }
 
@@ -179,20 +179,27 @@ int RunApp(int argc, const char* const* argv, const std::function<void()>& regis
             std::fprintf(stderr, "hearthwork: the scene '%s' could not be built (see the log)\n", name.c_str());
             Application::Quit(1);
         });
-    if (!LoadFirstScene(scenes, options.scene))
-        return Fail(1, "the scene '" + options.scene + "' did not load (see the log)");
-
-    std::unique_ptr<ScenarioRunner> runner;
-    if (!options.scenario.empty())
-        runner = std::make_unique<ScenarioRunner>(world, std::move(scenario), options.dt,
-                                                  [](const std::string& line) {
-                                                      std::cout << line << std::endl;
-                                                  });
+    auto loadScene = [&scenes, &options] {
+        if (LoadFirstScene(scenes, options.scene)) return true;
+        Fail(1, "the scene '" + options.scene + "' did not load (see the log)");
+        return false;
+    };
+    auto makeRunner = [&] {
+        std::unique_ptr<ScenarioRunner> r;
+        if (!options.scenario.empty())
+            r = std::make_unique<ScenarioRunner>(world, std::move(scenario), options.dt,
+                                                 [](const std::string& line) { std::cout << line << std::endl; });
+        return r;
+    };
     if (!options.headless) {
-        int status = RunInWindow(world, options, runner.get(), recording);
+        // The scene is read while the window opens.
+        std::unique_ptr<ScenarioRunner> runner = makeRunner();
+        int status = RunInWindow(world, options, runner.get(), recording, loadScene);
         recorder.Finish();
         return status;
     }
+    if (!loadScene()) return 1;
+    std::unique_ptr<ScenarioRunner> runner = makeRunner();
 
     long limit = options.frames >= 0 ? options.frames : (runner ? -1 : AppOptions::kDefaultFrames);
     LoopResult result = RunHeadless(world, options.dt, limit, runner.get(), recording);

@@ -3,6 +3,7 @@
 // `frequency` frames per second. Loaded from WAV (and the other formats the
 // sound-file library reads) by asset path, or made in code.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,12 @@ public:
     int frequency() const { return frequency_; }
     // Seconds.
     float length() const { return frequency_ > 0 ? static_cast<float>(static_cast<double>(frames_) / frequency_) : 0; }
-    const std::vector<float>& samples() const { return samples_; }
+    // Interleaved, in -1..1; made from the 16-bit values when the clip keeps those.
+    std::vector<float> samples() const;
+    size_t sampleCount() const { return samples_.empty() ? pcm16_.size() : samples_.size(); }
+    // A file of 16 bits or fewer a sample keeps its own values, exactly and at half the
+    // size of floats; empty for any other clip.
+    const std::vector<std::int16_t>& pcm16() const { return pcm16_; }
 
 private:
     std::string name_;
@@ -33,6 +39,7 @@ private:
     int frequency_ = 44100;
     long long frames_ = 0;
     std::vector<float> samples_;
+    std::vector<std::int16_t> pcm16_;
 };
 
 }  // namespace hw

@@ -31,10 +31,6 @@ inline void DrawNoColor() {
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
 }
-// The renderer draws into pictures of its own and copies the last onto the
-// window: the canvas needs no depth or stencil of its own, which the browser
-// would clear every frame.
-inline constexpr int kWindowDepthBits = 0, kWindowStencilBits = 0;
 // The canvas is drawn at its CSS size, not at the screen's pixel ratio: a phone's
 // 2.6 would fill seven times the pixels for a sharper picture of the same view.
 inline constexpr bool kWindowDevicePixels = false;
@@ -59,7 +55,6 @@ inline constexpr bool kGlEs = false;
 inline constexpr int kGlMajor = 3, kGlMinor = 3;
 inline constexpr const char* kGlslHeader = "#version 330 core\n";
 inline constexpr GLenum kDepthTextureType = GL_FLOAT;
-inline constexpr int kWindowDepthBits = 24, kWindowStencilBits = 8;
 inline constexpr bool kWindowDevicePixels = true;
 
 inline void ClearDepth(double depth) { glClearDepth(depth); }

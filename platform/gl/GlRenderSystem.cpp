@@ -16,6 +16,7 @@
 #include "platform/gl/detail/GlMeshCache.h"
 #include "platform/gl/detail/GlTarget.h"
 #include "platform/gl/detail/GlTextureCache.h"
+#include "platform/gl/detail/KeptPicture.h"
 #include "platform/gl/detail/Lighting.h"
 #include "platform/gl/detail/MeshPass.h"
 #include "platform/gl/detail/OutlinePass.h"
@@ -74,8 +75,10 @@ struct GlRenderSystem::Impl {
     gl::GlTarget scene;
     gl::GlTarget final;
     std::map<ObjectId, std::unique_ptr<gl::GlTarget>> cameraTargets;
+    std::map<ObjectId, gl::KeptPicture> keptPictures;  // of the cameras in cameraTargets
+    bool keepPictures = true;
     std::vector<gl::MeshItem> items;
-    std::vector<const gl::MeshItem*> opaque, transparent, prepass;
+    std::vector<const gl::MeshItem*> opaque, transparent, prepass, inView, opaqueHere, transparentHere;
     bool depthPrepass = true;
     double lastSeconds = 0;
     bool finish = false;
@@ -83,7 +86,12 @@ struct GlRenderSystem::Impl {
     int drawItems = 0;
     bool drewFrame = false;
 
-    void RenderCamera(const Camera& cam, const gl::GlTarget& target, Viewport vp, bool shadows);
+    // `kept`: the camera's picture is its own, kept between frames.
+    void RenderCamera(const Camera& cam, const gl::GlTarget& target, Viewport vp, bool shadows,
+                      gl::KeptPicture* kept = nullptr);
+    // Clears `area` of the view's picture as the camera asks and draws these meshes in it.
+    int DrawScene(const Camera& cam, const gl::ViewContext& view, Viewport area,
+                  std::vector<const gl::MeshItem*>& opaqueIn, std::vector<const gl::MeshItem*>& transparentIn);
     void Frame();
 };
 
@@ -92,7 +100,7 @@ struct GlRenderSystem::Impl {
 constexpr float kPrepassShare = 0.5f;
 
 void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& target, Viewport vp,
-                                        bool shadows) {
+                                        bool shadows, gl::KeptPicture* kept) {
     gl::ViewContext view;
     gl::SetUpView(cam, vp.w, vp.h, view);
     gl::ShadowMap::GatherLights(view);
@@ -109,11 +117,45 @@ void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& t
     }
     if (!shadows) view.lights.shadowLight = -1;
     shadow.Render(view, meshPass, items);
+    billboards.Collect(view, res);
+    const Color bg = cam.backgroundColor;
+    if (kept) {
+        inView.assign(opaque.begin(), opaque.end());
+        inView.insert(inView.end(), transparent.begin(), transparent.end());
+        // A sky turns and outlines pulse on their own: such a picture is drawn whole.
+        const bool followable = cam.clearFlags == CameraClearFlags::SolidColor && !gl::OutlinePass::Any();
+        gl::KeptPicture::Sphere sprites;
+        if (glm::vec3 lo, hi; billboards.Bounds(lo, hi)) sprites = {(lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f};
+        kept->Update(view, target.texture(), {vp.x, vp.y, vp.w, vp.h}, {bg.r, bg.g, bg.b}, followable, inView,
+                     sprites, res);
+        if (!kept->whole() && kept->rects().empty()) return;  // nothing it shows changed
+    }
 
     target.Bind();
     glViewport(vp.x, vp.y, vp.w, vp.h);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(vp.x, vp.y, vp.w, vp.h);
+    int calls = 0;
+    if (!kept || kept->whole()) {
+        calls = DrawScene(cam, view, vp, opaque, transparent);
+    } else {
+        for (const gl::TexelRect& r : kept->rects()) {
+            opaqueHere.clear();
+            transparentHere.clear();
+            for (const gl::MeshItem* item : opaque)
+                if (kept->Reaches(*item, r)) opaqueHere.push_back(item);
+            for (const gl::MeshItem* item : transparent)
+                if (kept->Reaches(*item, r)) transparentHere.push_back(item);
+            calls += DrawScene(cam, view, {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}, opaqueHere, transparentHere);
+        }
+    }
+    drawItems += calls + static_cast<int>(billboards.itemCount());
+    glDisable(GL_SCISSOR_TEST);
+}
+
+int GlRenderSystem::Impl::DrawScene(const Camera& cam, const gl::ViewContext& view, Viewport area,
+                                    std::vector<const gl::MeshItem*>& opaqueIn,
+                                    std::vector<const gl::MeshItem*>& transparentIn) {
+    glScissor(area.x, area.y, area.w, area.h);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -139,23 +181,21 @@ void GlRenderSystem::Impl::RenderCamera(const Camera& cam, const gl::GlTarget& t
         prepass.clear();
         // Only what covers much of the view: small things hide little, and each
         // draw costs the main thread as much as a big one.
-        for (const gl::MeshItem* item : opaque)
+        for (const gl::MeshItem* item : opaqueIn)
             if (!gl::IsCutout(*item->material) && item->boundsRadius > kPrepassShare * std::max(item->depth, 0.1f))
                 prepass.push_back(item);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         calls += meshPass.DrawDepth(view.viewProj, prepass, false);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
-    calls += meshPass.Draw(view, res, opaque, false);
+    calls += meshPass.Draw(view, res, opaqueIn, false);
     // After the opaque meshes, so only the pixels they left open run the sky's shader.
     if (cam.clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox())
         sky.Draw(view, *RenderSettings::skybox(), res);
-    calls += meshPass.Draw(view, res, transparent, true);
-    billboards.Collect(view, res);
+    calls += meshPass.Draw(view, res, transparentIn, true);
     billboards.Draw(view);
     outlines.Draw(view, res);
-    drawItems += calls + static_cast<int>(billboards.itemCount());
-    glDisable(GL_SCISSOR_TEST);
+    return calls;
 }
 
 void GlRenderSystem::Impl::Frame() {
@@ -189,11 +229,15 @@ void GlRenderSystem::Impl::Frame() {
         auto& target = cameraTargets[ct->GetInstanceID()];
         if (!target) target = std::make_unique<gl::GlTarget>();
         if (!target->Ensure(std::clamp(ct->width, 1, 4096), std::clamp(ct->height, 1, 4096), 0)) continue;
-        RenderCamera(*cam, *target, ViewportOf(*cam, target->width(), target->height()), false);
+        gl::KeptPicture& picture = keptPictures[ct->GetInstanceID()];
+        picture.SetEnabled(keepPictures);
+        RenderCamera(*cam, *target, ViewportOf(*cam, target->width(), target->height()), false, &picture);
         textures.SetStandIn(ct->sprite->texture(), target->texture());
         keep[ct->GetInstanceID()] = std::move(target);
     }
     cameraTargets = std::move(keep);
+    for (auto it = keptPictures.begin(); it != keptPictures.end();)
+        it = cameraTargets.count(it->first) ? std::next(it) : keptPictures.erase(it);
 
     drawTo.Bind();
     glViewport(0, 0, rw, rh);
@@ -330,6 +374,7 @@ int GlRenderSystem::lastShadowCasterDraws() const { return impl_->shadow.lastCas
 void GlRenderSystem::SetInstancing(bool on) { impl_->meshPass.SetInstancing(on); }
 bool GlRenderSystem::instancing() const { return impl_->meshPass.instancing(); }
 void GlRenderSystem::SetDepthPrepass(bool on) { impl_->depthPrepass = on; }
+void GlRenderSystem::SetKeptPictures(bool on) { impl_->keepPictures = on; }
 void GlRenderSystem::SetStaticBatching(bool on) { impl_->batches.SetEnabled(on); }
 int GlRenderSystem::staticBatchCount() const { return impl_->batches.batchCount(); }
 int GlRenderSystem::staticBatchMembers() const { return impl_->batches.memberCount(); }

@@ -81,6 +81,11 @@ public:
     // The depth of the opaque meshes that cover much of a view is drawn before
     // anything is lit, so hidden pixels are not shaded (on; off, the same picture).
     void SetDepthPrepass(bool on);
+    // A camera that draws into a texture of its own (the minimap) keeps its picture
+    // between frames and draws again only where a mesh moved, came, went or changed
+    // (on; off draws it whole every frame: the same picture, but where the lights'
+    // fading since it was drawn whole stays under a step of a colour channel).
+    void SetKeptPictures(bool on);
     int staticBatchCount() const;
     int staticBatchMembers() const;
 

@@ -76,7 +76,8 @@ struct Window::Impl {
 Window::Window() : impl_(std::make_unique<Impl>()) {}
 Window::~Window() { Close(); }
 
-bool Window::Open(const WindowOptions& options, std::string& error, bool* noDisplay) {
+bool Window::Open(const WindowOptions& options, std::string& error, bool* noDisplay,
+                  const std::function<void()>& displayFound) {
     if (noDisplay) *noDisplay = false;
     if (impl_->window) return true;
     // Follow the system's DPI rather than letting it scale a low-resolution picture.
@@ -108,13 +109,17 @@ bool Window::Open(const WindowOptions& options, std::string& error, bool* noDisp
         Close();
         return false;
     }
+    if (displayFound) displayFound();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, gl::kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl::kGlMinor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                         gl::kGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, gl::kWindowDepthBits);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, gl::kWindowStencilBits);
+    // The renderer draws into pictures of its own with their own depth; the window
+    // only shows the finished one, so a depth and stencil buffer of its size would
+    // be held for nothing.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (gl::kWindowDevicePixels) flags |= SDL_WINDOW_ALLOW_HIGHDPI;

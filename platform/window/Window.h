@@ -26,7 +26,10 @@ public:
 
     // False with `error` when no display or no GL 3.3 context can be had.
     // `noDisplay` is set when the cause is that there is no display at all.
-    bool Open(const WindowOptions& options, std::string& error, bool* noDisplay = nullptr);
+    // `displayFound` is called once a display is known to be there, before the window
+    // and its GL context are made (the slow part).
+    bool Open(const WindowOptions& options, std::string& error, bool* noDisplay = nullptr,
+              const std::function<void()>& displayFound = {});
     void Close();
     bool isOpen() const;
 

@@ -3,11 +3,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform/al/SoundOutput.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/console/ConsoleHooks.h"
 #include "platform/device/Application.h"
+#include "platform/device/Threads.h"
 #include "platform/gl/GlRenderSystem.h"
 #include "platform/log/Debug.h"
 #include "platform/objects/World.h"
@@ -86,23 +88,45 @@ struct WindowedLoop::Impl {
 WindowedLoop::WindowedLoop(World& world) : impl_(std::make_unique<Impl>(world)) {}
 WindowedLoop::~WindowedLoop() { Close(); }
 
-bool WindowedLoop::Open(const WindowOptions& options, std::string& error, bool* noDisplay) {
+bool WindowedLoop::Open(const WindowOptions& options, std::string& error, bool* noDisplay,
+                        const std::function<void()>& whileOpening) {
     Close();
     impl_->options = options;
+    // Opening the window and its GL context loads and starts the GL driver and its
+    // compiler: time the caller's own work and the sound device's search can share.
+    // This thread touches neither the world nor the sound output until it has joined them.
+    std::shared_ptr<SoundOutput> sound;
+    auto openSound = [&sound, &options] {
+        sound = std::make_shared<SoundOutput>(options.mute ? SoundDevice::Null : SoundDevice::Auto);
+        sound->SetMasterVolume(options.volume);
+    };
+    std::thread soundThread, sideThread;
+    if constexpr (kHaveThreads) {
+        if (whileOpening) sideThread = std::thread(whileOpening);
+    } else {
+        if (whileOpening) whileOpening();
+    }
+    // Only once there is a display, so a machine without one hears nothing of sound devices.
+    auto startSound = [&] {
+        if constexpr (kHaveThreads) soundThread = std::thread(openSound);
+    };
     impl_->window = std::make_unique<Window>();
-    if (!impl_->window->Open(options, error, noDisplay)) {
+    if (!impl_->window->Open(options, error, noDisplay, startSound)) {
+        if (sideThread.joinable()) sideThread.join();
+        if (soundThread.joinable()) soundThread.join();
         impl_->window.reset();
         return false;
     }
+    if (sideThread.joinable()) sideThread.join();
     RendererOptions ro;
     ro.fontPath = options.fontPath;
     impl_->renderer = std::make_shared<GlRenderSystem>(ro);
     impl_->renderer->SetPresentSize(impl_->window->drawableWidth(), impl_->window->drawableHeight());
     impl_->world.AddSystem<SystemRelay>(std::weak_ptr<EngineSystem>(impl_->renderer));
-    impl_->sound = std::make_shared<SoundOutput>(options.mute ? SoundDevice::Null : SoundDevice::Auto);
-    impl_->sound->SetMasterVolume(options.volume);
+    if (soundThread.joinable()) soundThread.join();
+    else openSound();
+    impl_->sound = std::move(sound);
     impl_->world.AddSystem<SystemRelay>(std::weak_ptr<EngineSystem>(impl_->sound));
-
     impl_->overlay = std::make_unique<DevOverlay>(impl_->world, impl_->window->nativeWindow(),
                                                   impl_->window->glContext());
     DevOverlay* overlay = impl_->overlay.get();
@@ -203,11 +227,17 @@ GlRenderSystem* WindowedLoop::renderer() const { return impl_->renderer.get(); }
 SoundOutput* WindowedLoop::sound() const { return impl_->sound.get(); }
 DevOverlay* WindowedLoop::overlay() const { return impl_->overlay.get(); }
 
-int RunWindowed(World& world, const WindowOptions& options, std::function<void()> perFrame) {
+int RunWindowed(World& world, const WindowOptions& options, std::function<void()> perFrame,
+                const std::function<bool()>& whileOpening) {
     WindowedLoop loop(world);
     std::string error;
     bool noDisplay = false;
-    if (!loop.Open(options, error, &noDisplay)) {
+    bool sideOk = true;
+    std::function<void()> side;
+    if (whileOpening) side = [&sideOk, &whileOpening] { sideOk = whileOpening(); };
+    const bool open = loop.Open(options, error, &noDisplay, side);
+    if (!sideOk) return 1;
+    if (!open) {
         if (noDisplay) {
             std::fprintf(stderr, "hearthwork: no display to open a window on; run with --headless\n");
             return kNoDisplayStatus;

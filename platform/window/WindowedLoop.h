@@ -37,7 +37,11 @@ public:
     WindowedLoop& operator=(const WindowedLoop&) = delete;
 
     // Opens everything; false with `error` (and `noDisplay` when there is no display at all).
-    bool Open(const WindowOptions& options, std::string& error, bool* noDisplay = nullptr);
+    // `whileOpening` runs on a thread of its own while the window and its GL context
+    // open (first, where there are no threads), and has ended when Open returns: it
+    // may use the world, the assets and the log, never SDL, GL, the screen or the cursor.
+    bool Open(const WindowOptions& options, std::string& error, bool* noDisplay = nullptr,
+              const std::function<void()>& whileOpening = {});
     // One frame: events, the world's step with `realDelta` seconds (negative:
     // the real time since the last frame), the overlay, the picture shown.
     // False when the window was closed.
@@ -62,6 +66,9 @@ private:
 // Exit status when the window cannot open for want of a display.
 inline constexpr int kNoDisplayStatus = 3;
 
-int RunWindowed(World& world, const WindowOptions& options, std::function<void()> perFrame = {});
+// `whileOpening` runs as in WindowedLoop::Open; when it returns false the run ends
+// there with status 1 (it says why), whether or not the window opened.
+int RunWindowed(World& world, const WindowOptions& options, std::function<void()> perFrame = {},
+                const std::function<bool()>& whileOpening = {});
 
 }  // namespace hw

@@ -175,6 +175,16 @@ void BillboardPass::Collect(const ViewContext& view, GlResources& res) {
     }
 }
 
+bool BillboardPass::Bounds(glm::vec3& lo, glm::vec3& hi) const {
+    if (vertices_.empty()) return false;
+    lo = hi = glm::vec3(vertices_[0].x, vertices_[0].y, vertices_[0].z);
+    for (const Vertex& v : vertices_) {
+        lo = glm::min(lo, glm::vec3(v.x, v.y, v.z));
+        hi = glm::max(hi, glm::vec3(v.x, v.y, v.z));
+    }
+    return true;
+}
+
 void BillboardPass::Draw(const ViewContext& view) {
     if (items_.empty()) return;
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {

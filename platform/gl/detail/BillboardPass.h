@@ -23,6 +23,8 @@ public:
     void Collect(const ViewContext& view, GlResources& res);
     void Draw(const ViewContext& view);
     size_t itemCount() const { return items_.size(); }
+    // The box round every triangle built; false when there is none.
+    bool Bounds(glm::vec3& lo, glm::vec3& hi) const;
 
 private:
     struct Vertex {

@@ -93,6 +93,7 @@ in vec2 vUV;
 in vec4 vShadow;
 uniform vec4 uColor;
 uniform sampler2D uTex;
+uniform float uAnisotropy;    // most probes along a grazing look: 1 plain filtering
 uniform int uTexEncoded;      // 1: the texture holds display values (a camera's picture)
 uniform int uLit;             // 0 unlit, 1 lit, 2 lit by the sun's direction alone (a moon)
 uniform vec3 uSunToward;
@@ -126,8 +127,28 @@ float shadowAt(vec3 n, vec3 l) {
   return mix(1.0, lit * 0.25, uShadowStrength);
 }
 
+// Anisotropic filtering done here rather than by the sampler, which on a software
+// rasteriser filters every such pixel at about twice the cost whatever the amount:
+// as many trilinear probes along the footprint's long axis as it is longer than wide
+// (at most uAnisotropy), each from the level its short axis asks for.
+vec4 texel(vec2 uv) {
+  vec4 plain = texture(uTex, uv);
+  if (uAnisotropy <= 1.0) return plain;
+  vec2 dx = dFdx(uv), dy = dFdy(uv);
+  vec2 size = vec2(textureSize(uTex, 0));
+  float lx = dot(dx * size, dx * size), ly = dot(dy * size, dy * size);
+  float longest = max(lx, ly), shortest = max(min(lx, ly), 1e-20);
+  float n = min(ceil(sqrt(longest / shortest) - 0.01), uAnisotropy);
+  if (n <= 1.0) return plain;
+  vec2 axis = lx > ly ? dx : dy;
+  float lod = 0.5 * log2(max(longest, 1e-20)) - log2(n);
+  vec4 sum = vec4(0.0);
+  for (float i = 0.0; i < n; i += 1.0) sum += textureLod(uTex, uv + axis * ((i + 0.5) / n - 0.5), lod);
+  return sum / n;
+}
+
 void main() {
-  vec4 t = texture(uTex, vUV);
+  vec4 t = texel(vUV);
   if (uTexEncoded == 1) t.rgb = toLinear(t.rgb);
   vec4 albedo = uColor * t;
   if (albedo.a < uCutoff) discard;

@@ -102,12 +102,6 @@ GlTextureCache::GlTextureCache() {
             spot[static_cast<size_t>((y * n + x) * 4 + 3)] = static_cast<std::uint8_t>(a * a * 255.0f);
         }
     particle_ = MakeTexture(n, n, spot.data(), true);
-    if (HasExtension("GL_EXT_texture_filter_anisotropic") ||
-        HasExtension("GL_ARB_texture_filter_anisotropic")) {
-        GLfloat most = 1;
-        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
-        maxAnisotropy_ = std::max(1.0f, most);
-    }
 }
 
 GlTextureCache::~GlTextureCache() {
@@ -119,12 +113,10 @@ GlTextureCache::~GlTextureCache() {
     glDeleteTextures(1, &particle_);
 }
 
-unsigned GlTextureCache::Refresh(const Texture2D& t, Upload& u, bool srgb, bool anisotropic) {
+unsigned GlTextureCache::Refresh(const Texture2D& t, Upload& u, bool srgb) {
     int filter = t.filterMode == FilterMode::Point ? 0 : 1;
     int wrap = t.wrapMode == TextureWrapMode::Clamp ? 0 : 1;
-    const float anisotropy = filter && anisotropic ? anisotropy_ : 1.0f;
-    if (u.version == t.version() && u.filter == filter && u.wrap == wrap && u.anisotropy == anisotropy)
-        return u.tex ? u.tex : white_;
+    if (u.version == t.version() && u.filter == filter && u.wrap == wrap) return u.tex ? u.tex : white_;
     if (u.version != t.version()) {
         // Read before anything is made: the pixels of a damaged file are only known now.
         const std::vector<std::uint8_t>& pixels = t.pixels();
@@ -135,7 +127,6 @@ unsigned GlTextureCache::Refresh(const Texture2D& t, Upload& u, bool srgb, bool 
             u.version = t.version();
             u.filter = filter;
             u.wrap = wrap;
-            u.anisotropy = anisotropy;
             return white_;
         }
         if (!u.tex) glGenTextures(1, &u.tex);
@@ -150,15 +141,13 @@ unsigned GlTextureCache::Refresh(const Texture2D& t, Upload& u, bool srgb, bool 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (maxAnisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
     u.version = t.version();
     u.filter = filter;
     u.wrap = wrap;
-    u.anisotropy = anisotropy;
     return u.tex;
 }
 
-unsigned GlTextureCache::Fetch(const std::shared_ptr<const Texture2D>& texture, bool srgb, bool anisotropic) {
+unsigned GlTextureCache::Fetch(const std::shared_ptr<const Texture2D>& texture, bool srgb) {
     if (!texture) return white_;
     auto s = standIns_.find(texture.get());
     if (s != standIns_.end()) return s->second;
@@ -170,17 +159,15 @@ unsigned GlTextureCache::Fetch(const std::shared_ptr<const Texture2D>& texture, 
         e = Entry{};
         e.keep = texture;
     }
-    return Refresh(*texture, srgb ? e.srgb : e.raw, srgb, anisotropic);
+    return Refresh(*texture, srgb ? e.srgb : e.raw, srgb);
 }
 
-unsigned GlTextureCache::Get(const std::shared_ptr<const Texture2D>& texture, bool anisotropic) {
-    return Fetch(texture, true, anisotropic);
-}
+unsigned GlTextureCache::Get(const std::shared_ptr<const Texture2D>& texture) { return Fetch(texture, true); }
 
-unsigned GlTextureCache::GetRaw(const std::shared_ptr<const Texture2D>& texture) { return Fetch(texture, false, false); }
+unsigned GlTextureCache::GetRaw(const std::shared_ptr<const Texture2D>& texture) { return Fetch(texture, false); }
 
 void GlTextureCache::SetAnisotropy(float amount) {
-    anisotropy_ = std::clamp(std::isfinite(amount) ? amount : 1.0f, 1.0f, maxAnisotropy_);
+    anisotropy_ = std::clamp(std::isfinite(amount) ? amount : 1.0f, 1.0f, kMaxAnisotropy);
 }
 
 void GlTextureCache::SetStandIn(const Texture2D* texture, unsigned glTexture) {

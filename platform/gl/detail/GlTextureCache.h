@@ -8,10 +8,9 @@
 // as sRGB and the sampler hands them linear values; the UI, drawn over the
 // finished picture, and data textures (a normal map) read the bytes as they
 // are. A texture used both ways is uploaded once for each. Textures drawn
-// smooth are mipmapped; those asked for anisotropic (floors and grass seen
-// edge-on) are filtered so by the amount SetAnisotropy last gave, where the
-// driver offers it. Only those: a software rasteriser pays about double for
-// every surface drawn that way.
+// smooth are mipmapped. Anisotropic filtering (floors and grass seen edge-on)
+// is the lit shader's, by the amount SetAnisotropy last gave: the sampler's
+// own costs a software rasteriser about double for every pixel so drawn.
 
 #include <cstdint>
 #include <memory>
@@ -31,7 +30,7 @@ public:
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
     // The GL texture for `texture` as colour, read linear; a white one when it is null.
-    unsigned Get(const std::shared_ptr<const Texture2D>& texture, bool anisotropic = false);
+    unsigned Get(const std::shared_ptr<const Texture2D>& texture);
     // The GL texture for `texture` with its bytes read as they are.
     unsigned GetRaw(const std::shared_ptr<const Texture2D>& texture);
     unsigned white() const { return white_; }
@@ -44,31 +43,28 @@ public:
     void ClearStandIns() { standIns_.clear(); }
     void Collect();
 
-    // Texels a grazing look averages at most, 1 for none; clamped to what the driver offers.
+    // Probes a grazing look averages at most, 1 for none; at most kMaxAnisotropy.
     void SetAnisotropy(float amount);
     float anisotropy() const { return anisotropy_; }
-    // The most the driver offers; 1 without the extension.
-    float maxAnisotropy() const { return maxAnisotropy_; }
+    static constexpr float kMaxAnisotropy = 16;
 
 private:
     struct Upload {
         unsigned tex = 0;
         std::uint64_t version = ~0ull;
         int filter = -1, wrap = -1;
-        float anisotropy = -1;
     };
     struct Entry {
         std::shared_ptr<const Texture2D> keep;
         Upload srgb, raw;
     };
-    unsigned Fetch(const std::shared_ptr<const Texture2D>& texture, bool srgb, bool anisotropic);
-    unsigned Refresh(const Texture2D& t, Upload& u, bool srgb, bool anisotropic);
+    unsigned Fetch(const std::shared_ptr<const Texture2D>& texture, bool srgb);
+    unsigned Refresh(const Texture2D& t, Upload& u, bool srgb);
 
     std::unordered_map<const Texture2D*, Entry> entries_;
     std::unordered_map<const Texture2D*, unsigned> standIns_;
     unsigned white_ = 0;
     unsigned particle_ = 0;
-    float maxAnisotropy_ = 1;
     float anisotropy_ = 1;
 };
 

@@ -26,7 +26,9 @@ unsigned MakeDepthTexture(int size) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, kDepthTextureType, nullptr);
+    // 16 bits of depth: half the memory of 24 (held in 32), and the views' shadows
+    // measured the same but for a few filtered texels a level or two apart.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, kDepthTextureType, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -157,18 +159,20 @@ TexelRect ShadowMap::RectOf(const MeshItem& item) const {
     return {lo(c.x - r), lo(c.y - r), hi(c.x + r), hi(c.y + r)};
 }
 
-namespace {
-
 bool Empty(const TexelRect& r) { return r.x0 >= r.x1 || r.y0 >= r.y1; }
 bool Overlap(const TexelRect& a, const TexelRect& b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
+
+namespace {
+
 TexelRect Union(const TexelRect& a, const TexelRect& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-// Overlapping rects become one; many become their union (each costs a pass over the casters).
-void Merge(std::vector<TexelRect>& rects) {
+}  // namespace
+
+void MergeRects(std::vector<TexelRect>& rects) {
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < rects.size() && !merged; ++i)
@@ -184,8 +188,6 @@ void Merge(std::vector<TexelRect>& rects) {
         rects.resize(1);
     }
 }
-
-}  // namespace
 
 void ShadowMap::Render(ViewContext& view, MeshPass& meshes, const std::vector<MeshItem>& items) {
     LightSet& set = view.lights;
@@ -264,7 +266,7 @@ void ShadowMap::Render(ViewContext& view, MeshPass& meshes, const std::vector<Me
         if (!whole && !Empty(it->second.rect)) dirty_.push_back(it->second.rect);
         it = casters_.erase(it);
     }
-    Merge(dirty_);
+    MergeRects(dirty_);
     long redrawn = 0;
     for (const TexelRect& r : dirty_) redrawn += static_cast<long>(r.x1 - r.x0) * (r.y1 - r.y0);
     const long all = static_cast<long>(size_) * size_;

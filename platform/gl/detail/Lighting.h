@@ -19,10 +19,15 @@
 
 namespace hw::gl {
 
-// Texels of the shadow map, x0 and y0 inclusive, x1 and y1 not.
+// Texels of the shadow map (or pixels of a kept picture), x0 and y0 inclusive, x1 and y1 not.
 struct TexelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
+
+bool Empty(const TexelRect& r);
+bool Overlap(const TexelRect& a, const TexelRect& b);
+// Overlapping rects become one; many become their union (each costs a pass over what reaches it).
+void MergeRects(std::vector<TexelRect>& rects);
 
 class ShadowMap {
 public:

@@ -21,6 +21,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OutlineHighlight.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Texture2D.h"
 
 namespace hw::gl {
 
@@ -221,9 +222,11 @@ void MeshPass::SetMaterial(GlProgram& p, const Material& m, GlResources& res) {
     auto tex = m.textures().find("_MainTex");
     glActiveTexture(GL_TEXTURE0);
     bool encoded = false;
+    float anisotropy = 1;
     if (tex != m.textures().end() && tex->second.texture) {
         const bool anisotropic = m.HasProperty("_Anisotropic") && m.GetFloat("_Anisotropic") > 0.5f;
-        glBindTexture(GL_TEXTURE_2D, res.textures.Get(tex->second.texture, anisotropic));
+        glBindTexture(GL_TEXTURE_2D, res.textures.Get(tex->second.texture));
+        anisotropy = anisotropic && tex->second.texture->filterMode != FilterMode::Point ? res.textures.anisotropy() : 1.0f;
         encoded = res.textures.HasStandIn(tex->second.texture.get());
         p.Set("uTexST", glm::vec4(tex->second.scale.x, tex->second.scale.y, tex->second.offset.x,
                                   tex->second.offset.y));
@@ -232,6 +235,7 @@ void MeshPass::SetMaterial(GlProgram& p, const Material& m, GlResources& res) {
         p.Set("uTexST", glm::vec4(1, 1, 0, 0));
     }
     p.Set("uTexEncoded", encoded ? 1 : 0);
+    p.Set("uAnisotropy", anisotropy);
     const std::string& shader = m.shaderName();
     const bool unlit = shader.rfind("Unlit", 0) == 0 || Contains(shader, "/Unlit");
     const bool sunFacing = m.HasProperty("_SunFacing") && m.GetFloat("_SunFacing") > 0.5f;

@@ -19,12 +19,26 @@ bool OutlinePass::Build(std::string& error) {
            grown_.Build("outline", shaders::kOutlineVertex, shaders::kFlatFragment, error);
 }
 
+namespace {
+
+bool Shows(const OutlineHighlight& o) { return o.enabled() && o.width > 0 && o.color.a > 0; }
+
+}  // namespace
+
+bool OutlinePass::Any() {
+    World* world = World::Current();
+    if (!world) return false;
+    for (OutlineHighlight* o : world->FindObjectsOfType<OutlineHighlight>())
+        if (Shows(*o)) return true;
+    return false;
+}
+
 void OutlinePass::Draw(const ViewContext& view, GlResources& res) {
     World* world = World::Current();
     if (!world || !view.camera) return;
     std::vector<OutlineHighlight*> outlines;
     for (OutlineHighlight* o : world->FindObjectsOfType<OutlineHighlight>())
-        if (o->enabled() && o->width > 0 && o->color.a > 0) outlines.push_back(o);
+        if (Shows(*o)) outlines.push_back(o);
     if (outlines.empty()) return;
 
     struct Part {

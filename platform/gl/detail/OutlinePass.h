@@ -18,6 +18,8 @@ class OutlinePass {
 public:
     bool Build(std::string& error);
     void Draw(const ViewContext& view, GlResources& res);
+    // Whether any outline would be drawn.
+    static bool Any();
 
 private:
     GlProgram mask_;   // the mesh as it is

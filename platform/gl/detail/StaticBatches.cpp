@@ -168,6 +168,12 @@ void StaticBatches::Build(GlResources& res, Batch& b, const std::unordered_map<O
     if (mesh->triangles.empty()) return;
     b.gl = res.meshes.Get(mesh);
     if (!b.gl) return;
+    // Once uploaded, nothing reads the merged copy again: only its address keeps the
+    // upload alive in the cache, so its arrays are given back.
+    mesh->vertices = {};
+    mesh->normals = {};
+    mesh->uv = {};
+    mesh->triangles = {};
     b.mesh = std::move(mesh);
     // A new name for a new mesh, so the shadow map redraws where it lies.
     b.id = nextId_++;

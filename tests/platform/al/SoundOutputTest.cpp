@@ -16,6 +16,8 @@
 #include "platform/device/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTypes.h"
+#include "tests/helpers/TempDir.h"
+#include "tests/platform/audio/WavFile.h"
 #include "tests/platform/TestWorld.h"
 
 namespace hwtest {
@@ -105,6 +107,27 @@ TEST_F(SoundOutputTest, PlaysAtTheVoicesVolumeAndObeysPause) {
     source->Stop();
     Listen();
     EXPECT_EQ(out->sourceCount(), 0) << "a stopped voice frees its source";
+}
+
+TEST_F(SoundOutputTest, AFilesSixteenBitValuesPlayAsTheirFloats) {
+    // The same tone from a 16-bit file (handed to OpenAL as it is) and as floats made in code.
+    std::vector<float> tone = Tone()->samples();
+    hw::testing::TempDir dir;
+    hw::testing::WriteFile(dir.File("tone.wav"), WavBytes(1, 22050, tone));
+    std::string error;
+    std::shared_ptr<hw::AudioClip> file = hw::AudioClip::LoadFile(dir.File("tone.wav"), error);
+    ASSERT_TRUE(file) << error;
+    ASSERT_FALSE(file->pcm16().empty());
+    source->SetClip(std::shared_ptr<const hw::AudioClip>(file));
+    source->Play();
+    const Levels fromFile = Listen();
+    source->Stop();
+    source->SetClip(std::shared_ptr<const hw::AudioClip>(hw::AudioClip::Create("floats", 1, 22050, file->samples())));
+    source->Play();
+    const Levels fromFloats = Listen();
+    EXPECT_GT(fromFile.both(), 0.2);
+    EXPECT_NEAR(fromFile.left, fromFloats.left, 0.01);
+    EXPECT_NEAR(fromFile.right, fromFloats.right, 0.01);
 }
 
 TEST_F(SoundOutputTest, PositionedSoundsComeFromTheirSideOfTheListener) {

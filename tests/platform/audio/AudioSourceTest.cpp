@@ -63,6 +63,23 @@ TEST_F(AudioTest, WavLoadsWithItsFormat) {
     EXPECT_NEAR(clip->samples()[0], 0.5f, 1e-3f);
     EXPECT_NEAR(clip->samples()[1], -0.5f, 1e-3f);
 
+    // A 16-bit file keeps its own values, and reads as the floats the sound-file library gives.
+    const std::vector<float> wanted = {-1.0f, -0.5f, 0.0f, 0.25f, 1.0f, 0.0f};
+    hw::testing::WriteFile(dir.File("values.wav"), hwtest::WavBytes(2, 8000, wanted));
+    hw::AssetRef<hw::AudioClip> values("values.wav");
+    ASSERT_TRUE(values);
+    const std::vector<std::int16_t> pcm = {-32767, -16383, 0, 8191, 32767, 0};
+    EXPECT_EQ(values->pcm16(), pcm);
+    EXPECT_EQ(values->sampleCount(), pcm.size());
+    EXPECT_NEAR(values->length(), 3.0f / 8000.0f, 1e-7f);
+    const std::vector<float> read = values->samples();
+    ASSERT_EQ(read.size(), pcm.size());
+    for (size_t i = 0; i < pcm.size(); ++i) EXPECT_EQ(read[i], static_cast<float>(pcm[i]) / 32768.0f) << i;
+    // A clip made in code keeps its floats as given.
+    auto made = hw::AudioClip::Create("made", 1, 8000, {0.1f, -0.3f});
+    EXPECT_TRUE(made->pcm16().empty());
+    EXPECT_EQ(made->samples(), (std::vector<float>{0.1f, -0.3f}));
+
     hw::testing::WriteFile(dir.File("junk.wav"), "RIFF but not really");
     hw::LogCapture log;
     EXPECT_FALSE(hw::AssetRef<hw::AudioClip>("junk.wav"));

@@ -8,10 +8,13 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -26,6 +29,10 @@
 #include "platform/loader/LoaderTypes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSimulator.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTypes.h"
@@ -67,6 +74,14 @@ struct Picture {
         return {m.r / n, m.g / n, m.b / n};
     }
 };
+
+// Bytes that differ between two pictures of one size (all of them when the sizes differ).
+inline size_t BytesDiffering(const Picture& a, const Picture& b) {
+    if (a.rgba.size() != b.rgba.size()) return std::max(a.rgba.size(), b.rgba.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) differ += a.rgba[i] != b.rgba[i];
+    return differ;
+}
 
 // The GL driver is unloaded when the window system shuts down, and the leak
 // checker then takes what its static data held for leaks. Keeping it loaded
@@ -160,6 +175,27 @@ public:
             hw::WritePng(std::string(dir) + "/" + name + ".png", p.width, p.height, p.rgba, error);
         }
         return p;
+    }
+    // The next frame as a renderer's kept part (a shadow map, a picture) leaves it, then
+    // the same frame drawn again with `keep(false)` (drawn whole), which is then undone.
+    std::pair<Picture, Picture> KeptAndWhole(const std::string& what, const std::function<void(bool)>& keep) {
+        Frames(1);
+        Picture kept = Shot("kept-" + what);
+        keep(false);
+        loop->renderer()->Render();
+        Picture whole = Shot("whole-" + what);
+        keep(true);
+        return {kept, whole};
+    }
+    // A primitive named `name` standing at `at`, drawn with `material`.
+    hw::MeshRenderer* AddShape(const std::string& name, hw::PrimitiveType type, std::shared_ptr<hw::Material> material,
+                               hw::Vector3 at) {
+        hw::SceneObject* o = world->CreateObject(name);
+        o->transform()->SetPosition(at);
+        o->AddComponent<hw::MeshFilter>()->SetMesh(hw::Mesh::CreatePrimitive(type));
+        auto* r = o->AddComponent<hw::MeshRenderer>();
+        r->SetSharedMaterial(std::move(material));
+        return r;
     }
     // Where a world point lands on the screen, in pixels from the lower left.
     hw::Vector3 Project(hw::Vector3 p) const { return hw::Camera::main()->WorldToScreenPoint(p); }

@@ -39,36 +39,19 @@ protected:
         light->shadows = hw::LightShadows::Hard;
         auto grey = hw::Material::Create("Standard");
         grey->SetColor({0.8f, 0.8f, 0.8f, 1});
-        Add("Floor", hw::PrimitiveType::Plane, grey, {0, 0, 0});
-        for (int i = 0; i < 4; ++i) cubes_[i] = Add("Cube " + std::to_string(i), hw::PrimitiveType::Cube, grey,
+        run_.AddShape("Floor", hw::PrimitiveType::Plane, grey, {0, 0, 0});
+        for (int i = 0; i < 4; ++i) cubes_[i] = run_.AddShape("Cube " + std::to_string(i), hw::PrimitiveType::Cube, grey,
                                                      {-3.0f + 2.0f * static_cast<float>(i), 0.5f, 0});
     }
     void TearDown() override { hw::RenderSettings::Reset(); }
 
-    hw::MeshRenderer* Add(const std::string& name, hw::PrimitiveType type, std::shared_ptr<hw::Material> m,
-                          hw::Vector3 at) {
-        hw::SceneObject* o = World().CreateObject(name);
-        o->transform()->SetPosition(at);
-        o->AddComponent<hw::MeshFilter>()->SetMesh(hw::Mesh::CreatePrimitive(type));
-        auto* r = o->AddComponent<hw::MeshRenderer>();
-        r->SetSharedMaterial(std::move(m));
-        return r;
-    }
     hw::GlRenderSystem& Renderer() { return *run_.loop->renderer(); }
     hw::World& World() { return *run_.world; }
 
     // The frame as the kept map gives it, against the same frame with the map drawn whole.
     void ExpectAsDrawnWhole(const std::string& what) {
-        run_.Frames(1);
-        Picture kept = run_.Shot("shadow-kept-" + what);
-        Renderer().SetShadowCaching(false);
-        Renderer().Render();
-        Picture whole = run_.Shot("shadow-whole-" + what);
-        Renderer().SetShadowCaching(true);
-        ASSERT_EQ(kept.rgba.size(), whole.rgba.size());
-        size_t differ = 0;
-        for (size_t i = 0; i < kept.rgba.size(); ++i) differ += kept.rgba[i] != whole.rgba[i];
-        EXPECT_EQ(differ, 0u) << what << ": the kept shadow map left a different picture";
+        auto [kept, whole] = run_.KeptAndWhole("shadow-" + what, [this](bool on) { Renderer().SetShadowCaching(on); });
+        EXPECT_EQ(BytesDiffering(kept, whole), 0u) << what << ": the kept shadow map left a different picture";
     }
 
     ReferenceRun run_;
