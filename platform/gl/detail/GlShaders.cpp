@@ -86,6 +86,9 @@ const char* const kMeshSkinnedVertex = HW_SKIN_GLSL HW_MESH_VERTEX_BODY;
 #undef HW_SKIN_GLSL
 #undef HW_MESH_VERTEX_BODY
 
+// What only some materials or scenes use is compiled in by HW_EXTRAS (a camera's picture,
+// unlit and moon shading, the rim glow, the cut-out test), HW_FOG and HW_ANISOTROPIC:
+// a software rasteriser pays for a branch on every pixel, taken or not.
 const char* const kMeshFragment = "#version 330 core\n" HW_FOG_GLSL HW_DISPLAY_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -133,6 +136,9 @@ float shadowAt(vec3 n, vec3 l) {
 // (at most uAnisotropy), each from the level its short axis asks for.
 vec4 texel(vec2 uv) {
   vec4 plain = texture(uTex, uv);
+#ifndef HW_ANISOTROPIC
+  return plain;
+#else
   if (uAnisotropy <= 1.0) return plain;
   vec2 dx = dFdx(uv), dy = dFdy(uv);
   vec2 size = vec2(textureSize(uTex, 0));
@@ -145,21 +151,29 @@ vec4 texel(vec2 uv) {
   vec4 sum = vec4(0.0);
   for (float i = 0.0; i < n; i += 1.0) sum += textureLod(uTex, uv + axis * ((i + 0.5) / n - 0.5), lod);
   return sum / n;
+#endif
 }
 
 void main() {
   vec4 t = texel(vUV);
+#ifdef HW_EXTRAS
   if (uTexEncoded == 1) t.rgb = toLinear(t.rgb);
+#endif
   vec4 albedo = uColor * t;
+#ifdef HW_EXTRAS
   if (albedo.a < uCutoff) discard;
+#endif
   vec3 c = albedo.rgb;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 v = normalize(uCamPos - vWorld);
+#ifdef HW_EXTRAS
   if (uLit == 2) {
     // Full sunlight on the side facing the sun whatever its intensity: the phase shows at night.
     c = albedo.rgb * (uAmbient + vec3(max(dot(n, uSunToward), 0.0))) + uEmission;
-  } else if (uLit == 1) {
+  } else if (uLit == 1)
+#endif
+  {
     vec3 diffuse = uAmbient;
     vec3 spec = vec3(0.0);
     // The shadowed light is a sun: its map is read once here, not in every turn of the loop.
@@ -196,15 +210,19 @@ void main() {
     }
     c = albedo.rgb * diffuse + spec * uSpecular + uEmission;
   }
+#ifdef HW_EXTRAS
   if (uRim.a > 0.0) {
     // Over the lit surface, not instead of it: strongest at the silhouette.
     float edge = 1.0 - abs(dot(n, v));
     c += uRim.rgb * (0.06 + 0.9 * edge * edge * edge);
   }
+#endif
   // The outline's tint and the fog blend in the picture's own values, as the scenes' fog was tuned.
   // A body in the sky (the moon) is beyond the fog, however near it was put.
   c = mix(toDisplay(c), uOverlay.rgb, uOverlay.a);
+#ifdef HW_FOG
   if (uLit != 2) c = applyFog(c, length(vWorld - uCamPos));
+#endif
   frag = vec4(c, albedo.a);
 }
 )";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "platform/gl/detail/ColorSpace.h"
@@ -101,18 +102,47 @@ MeshPass::~MeshPass() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
+bool MeshPass::BuildLit(Kind kind, unsigned features, std::string& error) {
+    static const char* const kVertex[kKinds] = {shaders::kMeshVertex, shaders::kMeshInstancedVertex,
+                                                shaders::kMeshSkinnedVertex};
+    static const char* const kName[kKinds] = {"mesh", "instanced mesh", "skinned mesh"};
+    // The defines go after the version line, which must stay first.
+    const std::string_view text(shaders::kMeshFragment);
+    const size_t body = text.find('\n') + 1;
+    std::string fragment(text.substr(0, body));
+    if (features & kExtras) fragment += "#define HW_EXTRAS\n";
+    if (features & kFog) fragment += "#define HW_FOG\n";
+    if (features & kAnisotropic) fragment += "#define HW_ANISOTROPIC\n";
+    fragment += text.substr(body);
+    Lit& lit = lit_[kind][features];
+    lit.tried = true;
+    lit.built = lit.program.Build(kName[kind], kVertex[kind], fragment.c_str(), error);
+    return lit.built;
+}
+
+MeshPass::Lit& MeshPass::LitFor(Kind kind, unsigned features) {
+    Lit& lit = lit_[kind][features & kAllFeatures];
+    if (!lit.tried) {
+        std::string why;
+        if (!BuildLit(kind, features & kAllFeatures, why))
+            Debug::LogWarning("Some meshes are drawn with the whole lit program: a smaller one did not build: " + why);
+    }
+    return lit.built ? lit : lit_[kind][kAllFeatures];
+}
+
 bool MeshPass::Build(std::string& error) {
-    if (!lit_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+    // The whole lit programs now, the smaller variants when a material first asks for one.
+    if (!BuildLit(kPlain, kAllFeatures, error) ||
         !depth_.Build("depth", shaders::kMeshVertex, shaders::kDepthFragment, error))
         return false;
     std::string why;
-    instancedBuilt_ = litInstanced_.Build("instanced mesh", shaders::kMeshInstancedVertex, shaders::kMeshFragment, why) &&
+    instancedBuilt_ = BuildLit(kInstanced, kAllFeatures, why) &&
                       depthInstanced_.Build("instanced depth", shaders::kMeshInstancedVertex, shaders::kDepthFragment, why);
     if (instancedBuilt_) glGenBuffers(1, &instanceBuffer_);
     instancedBuilt_ = instancedBuilt_ && instanceBuffer_ != 0;
     if (!instancedBuilt_) Debug::LogWarning("Meshes are drawn one by one: the instanced programs did not build: " + why);
     why.clear();
-    skinnedBuilt_ = litSkinned_.Build("skinned mesh", shaders::kMeshSkinnedVertex, shaders::kMeshFragment, why) &&
+    skinnedBuilt_ = BuildLit(kSkinned, kAllFeatures, why) &&
                     depthSkinned_.Build("skinned depth", shaders::kMeshSkinnedVertex, shaders::kDepthFragment, why);
     if (!skinnedBuilt_) Debug::LogWarning("Skinned meshes are drawn in their bind pose: their programs did not build: " + why);
     instancing_ = instancedBuilt_;
@@ -217,6 +247,32 @@ void MeshPass::Collect(GlResources& res, std::vector<MeshItem>& out) {
     }
 }
 
+namespace {
+
+bool Unlit(const Material& m) {
+    const std::string& shader = m.shaderName();
+    return shader.rfind("Unlit", 0) == 0 || Contains(shader, "/Unlit");
+}
+
+bool SunFacing(const Material& m) { return m.HasProperty("_SunFacing") && m.GetFloat("_SunFacing") > 0.5f; }
+
+// The most probes the main texture is filtered with: 1 plain filtering.
+float AnisotropyOf(const Material& m, const Texture2D& texture, GlResources& res) {
+    const bool anisotropic = m.HasProperty("_Anisotropic") && m.GetFloat("_Anisotropic") > 0.5f;
+    return anisotropic && texture.filterMode != FilterMode::Point ? res.textures.anisotropy() : 1.0f;
+}
+
+}  // namespace
+
+unsigned MeshPass::FeaturesOf(const Material& m, GlResources& res) {
+    auto tex = m.textures().find("_MainTex");
+    const Texture2D* texture = tex != m.textures().end() ? tex->second.texture.get() : nullptr;
+    if (Unlit(m) || SunFacing(m) || m.HasProperty("_RimColor") || IsCutout(m) ||
+        (texture && res.textures.HasStandIn(texture)))
+        return kAllFeatures;
+    return texture && AnisotropyOf(m, *texture, res) > 1.0f ? kAnisotropic : 0u;
+}
+
 void MeshPass::SetMaterial(GlProgram& p, const Material& m, GlResources& res) {
     p.Set("uColor", LinearRgba(ColorOr(m, "_Color", Color::white())));
     auto tex = m.textures().find("_MainTex");
@@ -224,9 +280,8 @@ void MeshPass::SetMaterial(GlProgram& p, const Material& m, GlResources& res) {
     bool encoded = false;
     float anisotropy = 1;
     if (tex != m.textures().end() && tex->second.texture) {
-        const bool anisotropic = m.HasProperty("_Anisotropic") && m.GetFloat("_Anisotropic") > 0.5f;
         glBindTexture(GL_TEXTURE_2D, res.textures.Get(tex->second.texture));
-        anisotropy = anisotropic && tex->second.texture->filterMode != FilterMode::Point ? res.textures.anisotropy() : 1.0f;
+        anisotropy = AnisotropyOf(m, *tex->second.texture, res);
         encoded = res.textures.HasStandIn(tex->second.texture.get());
         p.Set("uTexST", glm::vec4(tex->second.scale.x, tex->second.scale.y, tex->second.offset.x,
                                   tex->second.offset.y));
@@ -236,10 +291,7 @@ void MeshPass::SetMaterial(GlProgram& p, const Material& m, GlResources& res) {
     }
     p.Set("uTexEncoded", encoded ? 1 : 0);
     p.Set("uAnisotropy", anisotropy);
-    const std::string& shader = m.shaderName();
-    const bool unlit = shader.rfind("Unlit", 0) == 0 || Contains(shader, "/Unlit");
-    const bool sunFacing = m.HasProperty("_SunFacing") && m.GetFloat("_SunFacing") > 0.5f;
-    p.Set("uLit", sunFacing ? 2 : unlit ? 0 : 1);
+    p.Set("uLit", SunFacing(m) ? 2 : Unlit(m) ? 0 : 1);
     glm::vec3 emission(0);
     if (m.IsKeywordEnabled("_EMISSION") || m.HasProperty("_EmissionColor")) emission = LinearRgb(m.GetColor("_EmissionColor"));
     p.Set("uEmission", emission);
@@ -255,13 +307,15 @@ void MeshPass::SetMaterial(GlProgram& p, const Material& m, GlResources& res) {
     p.Set("uCutoff", cutoff);
 }
 
-void MeshPass::SetView(GlProgram& p, const ViewContext& view) {
+void MeshPass::SetView(Lit& lit, const ViewContext& view) {
+    lit.viewDrawn = draws_;
+    GlProgram& p = lit.program;
     p.Use();
     p.Set("uViewProj", view.viewProj);
     p.Set("uCamPos", view.position);
     p.Set("uAmbient", view.ambient);
     p.Set("uSunToward", -glm::normalize(view.lights.sunDirection));
-    SetLights(p, view.lights, ~0u);
+    SetLights(lit, view.lights, ~0u);
     p.Set("uShadowMatrix", view.lights.shadowMatrix);
     p.Set("uShadowStrength", view.lights.shadowStrength);
     p.Set("uTex", 0);
@@ -269,7 +323,8 @@ void MeshPass::SetView(GlProgram& p, const ViewContext& view) {
     SetFogUniforms(p, view.fog);
 }
 
-void MeshPass::SetLights(GlProgram& p, const LightSet& set, std::uint32_t mask) {
+void MeshPass::SetLights(Lit& lit, const LightSet& set, std::uint32_t mask) {
+    GlProgram& p = lit.program;
     glm::vec4 pos[kMaxLights], color[kMaxLights], spot[kMaxLights];
     int count = 0, shadow = -1;
     for (int i = 0; i < set.count; ++i) {
@@ -285,7 +340,7 @@ void MeshPass::SetLights(GlProgram& p, const LightSet& set, std::uint32_t mask) 
     p.SetArray("uLightColor", color, count);
     p.SetArray("uLightSpot", spot, count);
     p.Set("uShadowLight", shadow);
-    LightsHeld(p) = mask;
+    lit.lights = mask;
 }
 
 void MeshPass::Group(const std::vector<const MeshItem*>& items, bool meshOnly) {
@@ -391,38 +446,41 @@ int MeshPass::Draw(const ViewContext& view, GlResources& res, std::vector<const 
 
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, view.lights.shadowTexture);
-    if (std::any_of(runs_.begin(), runs_.end(), [](const Run& r) { return r.count > 1; })) SetView(litInstanced_, view);
-    SetView(lit_, view);
+    // Each program takes the view the first time this draw uses it.
+    ++draws_;
+    const unsigned fog = view.fog.mode != 0 ? kFog : 0u;
 
     // Uniforms belong to a program and the bound texture to neither, so the
     // material is set again whenever either changes.
-    const GlProgram* program = &lit_;
-    bool skinnedInView = false;
+    const GlProgram* program = nullptr;
     const GlProgram* materialProgram = nullptr;
     const Material* current = nullptr;
     std::uint64_t currentVersion = 0;
+    unsigned features = kAllFeatures;
     int calls = 0;
     for (const Run& run : runs_) {
         const MeshItem& item = *run.first;
         const bool skin = !item.bones.empty() && skinnedBuilt_;
-        GlProgram& p = run.count > 1 ? litInstanced_ : skin ? litSkinned_ : lit_;
-        if (skin && !skinnedInView) {
-            SetView(litSkinned_, view);
-            skinnedInView = true;
-            program = &litSkinned_;
-        }
-        if (&p != program) {
-            p.Use();
-            program = &p;
-        }
-        if (item.material.get() != current || item.material->version() != currentVersion || &p != materialProgram) {
+        bool newMaterial = false;
+        if (item.material.get() != current || item.material->version() != currentVersion) {
             current = item.material.get();
             currentVersion = current->version();
+            features = FeaturesOf(*current, res) | fog;
+            newMaterial = true;
+        }
+        Lit& lit = LitFor(run.count > 1 ? kInstanced : skin ? kSkinned : kPlain, features);
+        GlProgram& p = lit.program;
+        if (lit.viewDrawn != draws_)
+            SetView(lit, view);
+        else if (&p != program)
+            p.Use();
+        program = &p;
+        if (newMaterial || &p != materialProgram) {
             materialProgram = &p;
             SetMaterial(p, *current, res);
         }
         p.Set("uOverlay", item.overlay);
-        if (run.lights != LightsHeld(p)) SetLights(p, view.lights, run.lights);
+        if (run.lights != lit.lights) SetLights(lit, view.lights, run.lights);
         DrawRun(p, run, true);
         ++calls;
     }

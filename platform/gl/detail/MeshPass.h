@@ -119,10 +119,27 @@ private:
         std::uint32_t lights = ~0u;  // reaching any of its members
     };
 
+    // The lit program in a few variants, each with only what its materials use
+    // compiled in: a bit set of these.
+    enum Feature : unsigned { kExtras = 1, kFog = 2, kAnisotropic = 4, kAllFeatures = 7 };
+    enum Kind { kPlain, kInstanced, kSkinned, kKinds };
+    struct Lit {
+        GlProgram program;
+        std::uint32_t lights = 0;  // what it holds
+        unsigned viewDrawn = 0;    // the Draw whose view it holds
+        bool tried = false, built = false;
+    };
+    // What `m` needs of the lit program (kFog left to the view).
+    static unsigned FeaturesOf(const Material& m, GlResources& res);
+    // The variant with `features` (the whole program's where a smaller one did
+    // not build), built the first time it is asked for.
+    Lit& LitFor(Kind kind, unsigned features);
+    bool BuildLit(Kind kind, unsigned features, std::string& error);
+
     void SetMaterial(GlProgram& p, const Material& m, GlResources& res);
-    void SetView(GlProgram& p, const ViewContext& view);
+    void SetView(Lit& lit, const ViewContext& view);
     // The view's lights in `mask` (kept in their order) as `p`'s light uniforms.
-    void SetLights(GlProgram& p, const LightSet& set, std::uint32_t mask);
+    void SetLights(Lit& lit, const LightSet& set, std::uint32_t mask);
     // Splits `items` (kept in their order) into runs of identical draws,
     // ordered by their first member, and uploads the instances of runs of
     // two or more.
@@ -133,11 +150,10 @@ private:
     // else with the mesh's own model matrix (and normal matrix when `normals`).
     void DrawRun(GlProgram& p, const Run& run, bool normals);
 
-    GlProgram lit_;
+    Lit lit_[kKinds][kAllFeatures + 1];
+    unsigned draws_ = 0;
     GlProgram depth_;
-    GlProgram litInstanced_;
     GlProgram depthInstanced_;
-    GlProgram litSkinned_;
     GlProgram depthSkinned_;
     bool skinnedBuilt_ = false;
     bool instancedBuilt_ = false;
@@ -148,10 +164,6 @@ private:
     std::vector<std::pair<size_t, size_t>> spans_;            // runs within sorted_: begin, end
     std::vector<Run> runs_;
     std::vector<float> instanceData_;
-    std::uint32_t litLights_ = 0, litInstancedLights_ = 0, litSkinnedLights_ = 0;  // what each program holds
-    std::uint32_t& LightsHeld(const GlProgram& p) {
-        return &p == &litInstanced_ ? litInstancedLights_ : &p == &litSkinned_ ? litSkinnedLights_ : litLights_;
-    }
 };
 
 }  // namespace hw::gl

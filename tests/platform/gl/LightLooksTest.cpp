@@ -1,7 +1,7 @@
 // Light as the renderer draws it, on small rigs in a hidden window: linear light
 // with sRGB colours and textures, the highlight roll-off, anisotropic floors, the
-// night sky and the moon, and the placement glow. Checked for properties a person
-// would see, with the sRGB values a painter would measure.
+// night sky and the moon, the placement glow and cut-out leaves. Checked for
+// properties a person would see, with the sRGB values a painter would measure.
 
 #include <gtest/gtest.h>
 
@@ -184,6 +184,36 @@ TEST_F(LightLooks, AGrazingCheckerFloorKeepsItsSquaresWithAnisotropy) {
     // Seen edge-on the plain floor streaks into rows of grey (about 2.4 here); the
     // filtered one keeps its squares (about 5.7).
     EXPECT_GT(filtered, plain * 1.8) << "plain " << plain << ", anisotropic " << filtered;
+}
+
+// A leaf cut out of its texture shows the wall through its clear texels; the same
+// texture on a plain material beside it, drawn in the same frame, keeps them.
+TEST_F(LightLooks, ACutOutLeafShowsTheWallThroughItsClearHalf) {
+    const hw::Camera* eye = Eye({0, 0, -5}, {0, 0, 0});
+    Sun({0, 0, 0}, 1);
+    Shape(hw::PrimitiveType::Quad, {0, 0, 2}, {12, 8, 1}, Matte({0.8f, 0.05f, 0.05f, 1}));
+    auto half = std::make_shared<hw::Texture2D>(8, 8, hw::Color::white());
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) half->SetPixel(x, y, hw::Color(0, 0, 0, 0));
+    half->filterMode = hw::FilterMode::Point;
+    auto leaf = Matte(hw::Color::white());
+    leaf->SetTexture("_MainTex", half);
+    leaf->EnableKeyword("_ALPHATEST_ON");
+    auto card = Matte(hw::Color::white());
+    card->SetTexture("_MainTex", half);
+    for (auto [x, m] : {std::pair{-1.5f, leaf}, std::pair{1.5f, card}})
+        Shape(hw::PrimitiveType::Quad, {x, 0, 0}, {2.5f, 2.5f, 1}, m)->castShadows = false;
+    Picture p = Frame("cutout-leaf");
+    auto at = [&](float x) {
+        const hw::Vector3 s = eye->WorldToScreenPoint({x, 0, 0});
+        return p.Mean(s.x, s.y, 2);
+    };
+    auto red = [](Picture::Px px) { return px.r > px.g + 80; };
+    const Picture::Px leafA = at(-2.1f), leafB = at(-0.9f), cardA = at(0.9f), cardB = at(2.1f);
+    EXPECT_NE(red(leafA), red(leafB)) << "one half of the leaf is clear, the other not";
+    EXPECT_GT(std::max(leafA.g, leafB.g), 150) << "its solid half is lit white";
+    EXPECT_FALSE(red(cardA) || red(cardB)) << "the plain card hides the wall behind all of it";
+    EXPECT_GT(std::max(cardA.g, cardB.g), 150);
 }
 
 // A texture seen from far off is drawn from its smaller levels: black and white texels
