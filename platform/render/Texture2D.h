@@ -28,6 +28,12 @@ public:
     // are asked for (a headless run never asks); null with `error` set when the
     // file is not an image. A body found damaged then reads as white, logged.
     static std::shared_ptr<Texture2D> LoadFile(const std::string& fullPath, std::string& error);
+    // With a window about to draw them, files read from then on start decoding on
+    // worker threads at once, so their first upload finds the pixels ready (the
+    // same pixels, and the same fault for a damaged body, when first asked for).
+    // Turned off, what was decoded ahead and not yet asked for is given back (and
+    // decoded again if it ever is): the window turns it off once the scene is drawn.
+    static void DecodeAhead(bool on);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -52,11 +58,13 @@ public:
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 
 private:
+    struct Decoding;
     void Decode() const;
 
     int width_ = 0;
     int height_ = 0;
     mutable std::string pending_;  // the file whose pixels are still to be decoded
+    mutable std::shared_ptr<Decoding> ahead_;  // its decoding on a worker, if started
     std::string source_;           // the file the pixels are as read from; empty once changed
     mutable std::vector<std::uint8_t> pixels_;
     std::uint64_t version_ = 0;

@@ -14,6 +14,7 @@
 #include "platform/log/Debug.h"
 #include "platform/objects/World.h"
 #include "platform/overlay/DevOverlay.h"
+#include "platform/render/Texture2D.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/window/FrameLoop.h"
@@ -63,6 +64,7 @@ struct WindowedLoop::Impl {
     std::unique_ptr<OverlaySwitch> overlaySwitch;
     std::chrono::steady_clock::time_point last;
     bool started = false;
+    int framesShown = 0;
     bool wasHeadless = true;
     bool paused = false;
     bool listenerWasPaused = false;
@@ -101,6 +103,9 @@ bool WindowedLoop::Open(const WindowOptions& options, std::string& error, bool* 
         sound->SetMasterVolume(options.volume);
     };
     std::thread soundThread, sideThread;
+    // The scene's textures are read beside the window's opening; their pixels can be
+    // decoded beside it too, before the first frame uploads them.
+    Texture2D::DecodeAhead(true);
     if constexpr (kHaveThreads) {
         if (whileOpening) sideThread = std::thread(whileOpening);
     } else {
@@ -115,6 +120,7 @@ bool WindowedLoop::Open(const WindowOptions& options, std::string& error, bool* 
         if (sideThread.joinable()) sideThread.join();
         if (soundThread.joinable()) soundThread.join();
         impl_->window.reset();
+        Texture2D::DecodeAhead(false);
         return false;
     }
     if (sideThread.joinable()) sideThread.join();
@@ -140,6 +146,7 @@ bool WindowedLoop::Open(const WindowOptions& options, std::string& error, bool* 
     impl_->wasHeadless = impl_->world.headless();
     impl_->world.SetHeadless(false);
     impl_->started = false;
+    impl_->framesShown = 0;
     return true;
 }
 
@@ -155,6 +162,7 @@ void WindowedLoop::Close() {
     impl_->renderer.reset();
     impl_->sound.reset();
     impl_->window.reset();
+    Texture2D::DecodeAhead(false);
 }
 
 bool WindowedLoop::Frame(double realDelta) {
@@ -178,6 +186,9 @@ bool WindowedLoop::Frame(double realDelta) {
     impl_->overlay->RecordFrame(realDelta, impl_->renderer->lastRenderSeconds());
     impl_->overlay->Draw();
     impl_->window->SwapBuffers();
+    // The scene named at the start is drawn in the second frame: textures it has not
+    // drawn by then are decoded when first drawn, not held decoded until then.
+    if (++impl_->framesShown == 2) Texture2D::DecodeAhead(false);
     return open;
 }
 
