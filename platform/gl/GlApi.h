@@ -31,6 +31,9 @@ inline void DrawNoColor() {
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
 }
+// The canvas is drawn at its CSS size, not at the screen's pixel ratio: a phone's
+// 2.6 would fill seven times the pixels for a sharper picture of the same view.
+inline constexpr bool kWindowDevicePixels = false;
 // A WebGL 2 context is ES 3.0 by definition.
 inline int ContextVersion() { return 30; }
 // The anisotropic filter's names, which the ES 3.0 header leaves to its extension.
@@ -52,6 +55,7 @@ inline constexpr bool kGlEs = false;
 inline constexpr int kGlMajor = 3, kGlMinor = 3;
 inline constexpr const char* kGlslHeader = "#version 330 core\n";
 inline constexpr GLenum kDepthTextureType = GL_FLOAT;
+inline constexpr bool kWindowDevicePixels = true;
 
 inline void ClearDepth(double depth) { glClearDepth(depth); }
 inline void DrawNoColor() { glDrawBuffer(GL_NONE); }

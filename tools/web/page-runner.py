@@ -25,7 +25,12 @@ import time
 TIMEOUT = float(os.environ.get("HW_WEB_TIMEOUT", "1500"))
 PARALLEL = int(os.environ.get("HW_WEB_PARALLEL", "2"))  # browsers at once
 CHROMIUM = os.environ.get("HW_CHROMIUM", "chromium")
-FLAGS = ["--headless=new", "--enable-logging=stderr", "--v=0", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+# What draws the page's WebGL: Mesa's llvmpipe through ANGLE's GL backend, the
+# renderer the native game gets on this machine, or Chromium's own software
+# renderer (HW_WEB_RASTER=swiftshader), about three times slower here.
+RASTER = {"swiftshader": ["--enable-unsafe-swiftshader", "--use-angle=swiftshader"],
+          "llvmpipe": ["--use-gl=angle", "--use-angle=gl-egl", "--ignore-gpu-blocklist"]}
+FLAGS = ["--headless=new", "--enable-logging=stderr", "--v=0", *RASTER[os.environ.get("HW_WEB_RASTER", "llvmpipe")],
          "--no-sandbox", "--window-size=1280,720", "--no-first-run", "--mute-audio",
          "--autoplay-policy=no-user-gesture-required", "--disable-background-timer-throttling",
          "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows"]
