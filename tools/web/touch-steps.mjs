@@ -21,8 +21,8 @@ export default async function play(t) {
   await t.open("scene=Gameplay&seed=3&settings=house_touch.toml");
   await t.sleep(7000);
   const house = await t.shot("10-house");
-  // The look pad turns the view 9.6 degrees a pixel: a finger moves one or two.
-  await t.drag([600, 200], [601.5, 200], 3, 2, "the look pad");
+  // The look pad turns the view 0.2 degrees a pixel: a short swipe across.
+  await t.drag([600, 200], [690, 200], 3, 2, "the look pad");
   const looked = await t.shot("11-house-looked");
   t.changed(house, looked, "the look pad");
   await t.drag([96, 316], [96, 266], 3, 10, "the stick forward");
@@ -40,7 +40,7 @@ export default async function play(t) {
   await t.sleep(4000);
   const chase = await t.shot("20-chase");
   await t.drag([90, 322], [90, 272], 3, 10, "the stick forward");
-  await t.drag([600, 200], [601, 200], 2, 2, "the look pad");
+  await t.drag([600, 200], [660, 200], 2, 2, "the look pad");
   const moved = await t.shot("21-chase-moved");
   t.changed(chase, moved, "the stick and the look pad");
   await t.touch("touchStart", [[841, 338]]);
