@@ -29,24 +29,13 @@ bool Load(const std::string& name, tinygltf::Model& model, std::string& problems
     return ok;
 }
 
-std::size_t Components(int type) {
-    switch (type) {
-        case TINYGLTF_TYPE_SCALAR: return 1;
-        case TINYGLTF_TYPE_VEC2: return 2;
-        case TINYGLTF_TYPE_VEC3: return 3;
-        case TINYGLTF_TYPE_VEC4: return 4;
-        case TINYGLTF_TYPE_MAT4: return 16;
-        default: return 0;
-    }
-}
-
 // An accessor's values as floats (or its integers widened), checking that
 // the accessor lies inside its view and the view inside its buffer.
 std::vector<float> Read(const tinygltf::Model& m, int index) {
     const auto& a = m.accessors.at(static_cast<std::size_t>(index));
     const auto& v = m.bufferViews.at(static_cast<std::size_t>(a.bufferView));
     const auto& b = m.buffers.at(static_cast<std::size_t>(v.buffer));
-    const std::size_t n = Components(a.type);
+    const auto n = static_cast<std::size_t>(std::max(0, tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type))));
     const auto size = static_cast<std::size_t>(tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType)));
     const std::size_t stride = v.byteStride ? v.byteStride : n * size;
     EXPECT_LE(a.byteOffset + (a.count - 1) * stride + n * size, v.byteLength) << "accessor " << index;

@@ -187,15 +187,19 @@ public:
         keep(true);
         return {kept, whole};
     }
-    // A primitive named `name` standing at `at`, drawn with `material`.
-    hw::MeshRenderer* AddShape(const std::string& name, hw::PrimitiveType type, std::shared_ptr<hw::Material> material,
-                               hw::Vector3 at) {
+    // `mesh` as an object named `name` standing at `at`, drawn with `material`.
+    hw::MeshRenderer* AddMesh(const std::string& name, std::shared_ptr<const hw::Mesh> mesh,
+                              std::shared_ptr<hw::Material> material, hw::Vector3 at) {
         hw::SceneObject* o = world->CreateObject(name);
         o->transform()->SetPosition(at);
-        o->AddComponent<hw::MeshFilter>()->SetMesh(hw::Mesh::CreatePrimitive(type));
+        o->AddComponent<hw::MeshFilter>()->SetMesh(std::move(mesh));
         auto* r = o->AddComponent<hw::MeshRenderer>();
         r->SetSharedMaterial(std::move(material));
         return r;
+    }
+    hw::MeshRenderer* AddShape(const std::string& name, hw::PrimitiveType type, std::shared_ptr<hw::Material> material,
+                               hw::Vector3 at) {
+        return AddMesh(name, hw::Mesh::CreatePrimitive(type), std::move(material), at);
     }
     // Where a world point lands on the screen, in pixels from the lower left.
     hw::Vector3 Project(hw::Vector3 p) const { return hw::Camera::main()->WorldToScreenPoint(p); }

@@ -44,12 +44,7 @@ protected:
 
     hw::MeshRenderer* Add(const std::string& name, std::shared_ptr<const hw::Mesh> mesh,
                           std::shared_ptr<hw::Material> material, hw::Vector3 at) {
-        hw::SceneObject* o = World().CreateObject(name);
-        o->transform()->SetPosition(at);
-        o->AddComponent<hw::MeshFilter>()->SetMesh(std::move(mesh));
-        auto* r = o->AddComponent<hw::MeshRenderer>();
-        r->SetSharedMaterial(std::move(material));
-        return r;
+        return run_.AddMesh(name, std::move(mesh), std::move(material), at);
     }
     hw::MeshRenderer* Add(const std::string& name, hw::PrimitiveType type, hw::Vector3 at) {
         return Add(name, hw::Mesh::CreatePrimitive(type), green_, at);
